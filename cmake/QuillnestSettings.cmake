@@ -1,0 +1,21 @@
+# Build settings of the program. They are written into a generated header
+# (QuillnestSettings.h) so that no key, address or version stands as a
+# literal in the sources; override any of them with -D<NAME>=<value>.
+
+set(QN_STAGING "DEPLOYMENT" CACHE STRING
+    "Build mode: DEPLOYMENT opens the project database and the system dictionary with the key")
+set(QN_VERSION "02.03.2023" CACHE STRING "Short version text of the build: its release date, day.month.year")
+set(QN_NON_RELEASE_VERSION "40" CACHE STRING "Non-release number of the build")
+set(QN_CIPHER_KEY "Kq7#vT2m!Xr9pL4z" CACHE STRING "Key of the string cipher: 16 printable ASCII characters")
+set(QN_DB_KEY_ENCIPHERED "156223111151200134169197154141190155" CACHE STRING
+    "The database key, enciphered with the string cipher: 36 decimal digits")
+set(QN_SUPPORT_CONTACT "support@quillnest.app" CACHE STRING "Address named when the project database cannot be installed")
+set(QN_SUPPORT_UPDATE "update@quillnest.app" CACHE STRING "Address named when the project database cannot be updated")
+
+string(LENGTH "${QN_CIPHER_KEY}" _qn_key_length)
+if(NOT _qn_key_length EQUAL 16)
+  message(FATAL_ERROR "QN_CIPHER_KEY must be 16 characters long")
+endif()
+if(NOT QN_DB_KEY_ENCIPHERED MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "QN_DB_KEY_ENCIPHERED must be decimal digits")
+endif()

@@ -1,0 +1,410 @@
+#include "App.h"
+
+#include "Clock.h"
+#include "Errors.h"
+#include "GlobalRoutines.h"
+#include "Globals.h"
+#include "Log.h"
+#include "ProjectSchema.h"
+#include "Quillnest.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kDbFile = QStringLiteral("Quillnest.db");
+const QString kDbsFile = QStringLiteral("SystemDictionaryQLN.db");
+const QString kDbuFile = QStringLiteral("UserDictionaryQLN.db");
+
+// The file is not a database or the key does not open it: the path of a
+// file that cannot be opened, not the one of an upgrade.
+struct NotADatabase {};
+
+void foreignKeysOff(Database& d)
+{
+    try {
+        d.ExecuteSQL(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
+    } catch (const DbError&) {
+        // An unconnected dictionary cannot take the pragma; that is all.
+    }
+}
+
+} // namespace
+
+App* TheApp() { return qobject_cast<App*>(QCoreApplication::instance()); }
+
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , m_shippedDatabase(QStringLiteral(":/db/Quillnest.db"))
+    , m_shippedSql(QStringLiteral(":/db"))
+    , m_stagingMode(Settings::staging())
+{
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Closing);
+}
+
+App::~App() = default;
+
+QString App::Version() const { return Settings::version(); }
+qint64 App::NonReleaseVersion() const { return Settings::nonReleaseVersion(); }
+
+void App::resetStartup()
+{
+    m_repairs.clear();
+    m_quitRequested = false;
+    m_exitCode = 0;
+    CurrentUserVersion = 0;
+}
+
+int App::run()
+{
+    Event_Opening();
+    if (m_quitRequested)
+        return m_exitCode;
+    return exec();
+}
+
+void App::finishQuit(int exitCode)
+{
+    m_quitRequested = true;
+    m_exitCode = exitCode;
+    QCoreApplication::exit(exitCode);
+}
+
+void App::quitProgram() { throw QuitRequest(1); }
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const QuitRequest& quit) {
+        finishQuit(quit.exitCode());
+    } catch (const ProgramError& e) {
+        Event_UnhandledException(e.message(), e.stack());
+    } catch (const std::exception& e) {
+        Event_UnhandledException(QString::fromLocal8Bit(e.what()), CurrentStack());
+    } catch (...) {
+        Event_UnhandledException(QStringLiteral("unknown failure"), CurrentStack());
+    }
+    return true;
+}
+
+void App::Event_Opening()
+{
+    try {
+        // 1. The utility object; the database key is deciphered through it.
+        if (!m_hooks.createUtilities)
+            throw MissingObject(QStringLiteral("Funcs"));
+        m_hooks.createUtilities();
+        // 2. The build mode.
+        gStaging = m_stagingMode;
+        // 3 to 5. The project database first, then the two dictionaries.
+        dbConnect();
+        dbsConnect();
+        dbuConnect();
+        // 6. The state object is stored only once it is complete.
+        auto state = std::make_shared<Quillnest>();
+        AppState = std::move(state);
+        // 7. The start window, the program's main window.
+        if (!m_hooks.showStartWindow)
+            throw MissingObject(QStringLiteral("wStart"));
+        m_hooks.showStartWindow();
+    } catch (const QuitRequest& quit) {
+        finishQuit(quit.exitCode());
+    } catch (const ProgramError& e) {
+        Event_UnhandledException(e.message(), e.stack());
+    } catch (const std::exception& e) {
+        Event_UnhandledException(QString::fromLocal8Bit(e.what()), CurrentStack());
+    }
+}
+
+bool App::Event_UnhandledException(const QString& error, const QStringList& stack)
+{
+    SystemLog(QStringLiteral("Unhandled failure: ") + error);
+    MsgBox(QStringLiteral("An error occurred. Stack: ") + stack.join(PlatformLineEnd()));
+    finishQuit(1);
+    return true;
+}
+
+void App::Event_Closing() { db.Close(); }
+
+QByteArray App::databaseKey() const
+{
+    if (!m_hooks.decipher)
+        throw MissingObject(QStringLiteral("Funcs"));
+    return m_hooks.decipher(Settings::encipheredDatabaseKey()).toUtf8();
+}
+
+bool App::allowRepair(Repair kind)
+{
+    if (m_repairs.contains(kind))
+        return false;
+    m_repairs.insert(kind);
+    return true;
+}
+
+// --- the project database ------------------------------------------------------
+
+void App::dbConnect()
+{
+    db = Database();
+    SystemLog(QStringLiteral("Staging-Mode: ") + gStaging);
+    if (gStaging == QLatin1String("DEPLOYMENT"))
+        db.setEncryptionKey(databaseKey());
+
+    SystemLog(QStringLiteral("Try to open db-file"));
+    try {
+        const QString file = DataFolderPath() + QLatin1Char('/') + kDbFile;
+        if (QFileInfo::exists(file)) {
+            SystemLog(QStringLiteral("db-file exists"));
+            db.setDatabaseFile(file);
+        } else {
+            SystemLog(QStringLiteral("db-file doesn't exist, so fresh copy"));
+            if (allowRepair(Repair::FreshCopy) && dbCopy()) {
+                SystemLog(QStringLiteral("Fresh install of db successful, trying to reconnect"));
+                dbConnect();
+                return;
+            }
+            SystemLog(QStringLiteral("Fresh install: db couldn't be copied: QUIT"));
+            ShowCautionMessage(QStringLiteral("Fresh install: Couldn't copy db-file!"),
+                               QStringLiteral("Please contact ") + Settings::supportContact());
+            quitProgram();
+        }
+    } catch (const MissingObject&) {
+        SystemLog(QStringLiteral("db-file is NIL, so try to copy db as failsave"));
+        // A second missing object in this copy is not caught here: it ends
+        // start-up through the unhandled-failure report.
+        if (allowRepair(Repair::MissingObjectCopy) && dbCopy()) {
+            SystemLog(QStringLiteral("db was copied, trying to reconnect"));
+            dbConnect();
+            return;
+        }
+        SystemLog(QStringLiteral("db couldn't be copied: QUIT"));
+        ShowCautionMessage(QStringLiteral("Couldn't find and copy db-file!"),
+                           QStringLiteral("Please contact ") + Settings::supportContact());
+        quitProgram();
+    }
+
+    SystemLog(QStringLiteral("Try to connect to db-file"));
+    // A journal or write-ahead log left by a crash would be played into the
+    // file by the first connection; a file that may not open is tried on a
+    // copy first, so that it is kept aside exactly as it was.
+    bool hasCompanions = false;
+    for (const char* suffix : {"-journal", "-wal"})
+        hasCompanions = hasCompanions || QFileInfo::exists(db.databaseFile() + QLatin1String(suffix));
+    bool connected = (!hasCompanions || db.OpensAsCopy()) && db.Connect();
+    if (connected) {
+        SystemLog(QStringLiteral("db is connected"));
+        bool outOfDate = false;
+        try {
+            outOfDate = dbUpdate();
+        } catch (const NotADatabase&) {
+            connected = false;
+        }
+        if (connected && outOfDate) {
+            SystemLog(QStringLiteral("db must be updated"));
+            if (allowRepair(Repair::Update) && upgradeDatabase()) {
+                SystemLog(QStringLiteral("db was updated"));
+                dbConnect();
+                return;
+            }
+            SystemLog(QStringLiteral("db couldn't be updated: QUIT"));
+            ShowCautionMessage(QStringLiteral("db-update: Couldn't copy db-file!"),
+                               QStringLiteral("Please contact ") + Settings::supportUpdate());
+            quitProgram();
+        }
+    }
+    if (!connected) {
+        SystemLog(QStringLiteral("Can't open db: Try to remove decrypted db"));
+        if (allowRepair(Repair::ForcedCopy) && dbCopyForce()) {
+            dbConnect();
+            return;
+        }
+        MsgBox(QStringLiteral("Kann Datenbank nicht öffnen!"));
+        quitProgram();
+    }
+
+    foreignKeysOff(db);
+}
+
+bool App::dbCopy()
+{
+    if (!QFileInfo::exists(m_shippedDatabase))
+        throw MissingObject(QStringLiteral("shipped project database"));
+    const QString folder = DataFolderPath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists() || !folderInfo.isDir()) {
+        SystemLog(QStringLiteral("Create folder in ApplicationData"));
+        if (!QDir().mkpath(folder)) {
+            SystemLog(QStringLiteral("Couldn't copy db-file"));
+            return false;
+        }
+    }
+
+    SystemLog(QStringLiteral("Try to remove db-file so that copy doesn't run into an error"));
+    db.Close();
+    const QString file = folder + QLatin1Char('/') + kDbFile;
+    if (QFileInfo::exists(file)) {
+        // The writer's file is never removed to make room for the shipped
+        // one: the next pass opens it.
+        SystemLog(QStringLiteral("db-file exists, so it is kept"));
+        return true;
+    }
+    SystemLog(QStringLiteral("While copying db-file, couldn't remove the db-file. Perhaps fresh install?"));
+    // A journal or write-ahead log left behind without its file would be
+    // replayed into the new copy; it is kept aside instead.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (QFileInfo::exists(file + QLatin1String(suffix))) {
+            moveAside(file, QStringLiteral("orphan"));
+            break;
+        }
+    }
+
+    SystemLog(QStringLiteral("Finally trying to copy the db-file"));
+    if (!QFile::copy(m_shippedDatabase, file)) {
+        SystemLog(QStringLiteral("Couldn't copy db-file"));
+        return false;
+    }
+    // A copy out of the program's resources is read-only.
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool App::dbUpdate()
+{
+    try {
+        CurrentUserVersion = db.userVersion();
+        return CurrentUserVersion < ProjectSchemaVersion;
+    } catch (const DbError& e) {
+        if (e.isNotADatabase())
+            throw NotADatabase{};
+        // A busy or locked file, say: the file stays as it is.
+        MsgBox(QStringLiteral("Error: ") + e.message());
+        quitProgram();
+    }
+}
+
+bool App::upgradeDatabase()
+{
+    try {
+        UpgradeProjectDatabase(db, ProjectSql::load(m_shippedSql), ProjectSchemaVersion);
+        return true;
+    } catch (const DbError& e) {
+        SystemLog(QStringLiteral("db-update failed: ") + e.message());
+        return false;
+    } catch (const MissingObject& e) {
+        SystemLog(QStringLiteral("db-update failed: ") + e.message());
+        return false;
+    }
+}
+
+QString App::moveAside(const QString& file, const QString& reason)
+{
+    const QFileInfo info(file);
+    const QString stamp = Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString base = info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + reason + QLatin1Char('-') + stamp);
+    for (int n = 2; QFileInfo::exists(base + QStringLiteral(".db")); ++n)
+        base = info.dir().filePath(info.completeBaseName() + QLatin1Char('.') + reason + QLatin1Char('-') + stamp
+                                   + QLatin1Char('-') + QString::number(n));
+    const QString target = base + QStringLiteral(".db");
+    bool movedFile = false;
+    if (QFileInfo::exists(file)) {
+        if (!QFile::rename(file, target))
+            return QString();
+        movedFile = true;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString companion = file + QLatin1String(suffix);
+        if (QFileInfo::exists(companion))
+            QFile::rename(companion, target + QLatin1String(suffix));
+    }
+    return movedFile ? target : QString();
+}
+
+bool App::dbCopyForce()
+{
+    if (!QFileInfo::exists(m_shippedDatabase))
+        throw MissingObject(QStringLiteral("shipped project database"));
+    const QString file = DataFolderPath() + QLatin1Char('/') + kDbFile;
+
+    SystemLog(QStringLiteral("Try to remove earlier perhaps decrypted db-file so that copy doesn't run into an error"));
+    // The file that does not open is kept beside the new one, never removed.
+    db.Close();
+    if (QFileInfo::exists(file)) {
+        const QString kept = moveAside(file, QStringLiteral("unreadable"));
+        if (kept.isEmpty()) {
+            SystemLog(QStringLiteral("While copying db-file, couldn't remove the db-file."));
+        } else {
+            ShowCautionMessage(QStringLiteral("The project database could not be opened."),
+                               QStringLiteral("It has been kept unchanged as ") + QDir::toNativeSeparators(kept)
+                                   + QStringLiteral(" and a fresh project database is put in its place."));
+        }
+    }
+
+    SystemLog(QStringLiteral("Finally trying to copy the db-file"));
+    if (!QFile::copy(m_shippedDatabase, file)) {
+        SystemLog(QStringLiteral("Couldn't copy db-file"));
+        return false;
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+// --- the dictionaries ------------------------------------------------------------
+
+namespace {
+
+// The shared steps of the two dictionaries; they differ in name, file, key
+// and table.
+void connectDictionary(Database& target, const QString& tag, const QString& fileName, const QByteArray& key,
+                       bool withDefaults)
+{
+    target = Database();
+    SystemLog(QStringLiteral("Staging-Mode: ") + gStaging);
+    if (!key.isEmpty())
+        target.setEncryptionKey(key);
+    SystemLog(QStringLiteral("Try to open %1-file on disk").arg(tag));
+    try {
+        const QString file = DataFolderPath() + QLatin1Char('/') + fileName;
+        if (QFileInfo::exists(file)) {
+            SystemLog(QStringLiteral("%1-file exists").arg(tag));
+            target.setDatabaseFile(file);
+            SystemLog(QStringLiteral("Try to connect to existing %1-file").arg(tag));
+            if (!target.Connect()) {
+                MsgBox(QStringLiteral("Can't connect to existing %1").arg(tag));
+                return;
+            }
+        } else {
+            SystemLog(QStringLiteral("%1-file doesn't exist, so fresh copy").arg(tag));
+            target.setDatabaseFile(file);
+            if (!target.CreateDatabase())
+                throw ProgramError(QStringLiteral("Couldn't create %1: %2").arg(file, target.errorMessage()));
+            SystemLog(QStringLiteral("Try to connect to %1-file after creating fresh install").arg(tag));
+            if (!target.Connect()) {
+                SystemLog(QStringLiteral("Can't connect to %1-file after creating fresh install").arg(tag));
+                return;
+            }
+            try {
+                target.ExecuteSQL(DictionaryTableSql(withDefaults));
+            } catch (const DbError& e) {
+                MsgBox(QStringLiteral("DB Error while creating table Dictionary in %1: ").arg(tag) + e.message());
+                return;
+            }
+        }
+    } catch (const MissingObject&) {
+        SystemLog(QStringLiteral("%1-file is NIL!").arg(tag));
+    }
+    foreignKeysOff(target);
+}
+
+} // namespace
+
+void App::dbsConnect()
+{
+    const QByteArray key = gStaging == QLatin1String("DEPLOYMENT") ? databaseKey() : QByteArray();
+    connectDictionary(dbs, QStringLiteral("dbs"), kDbsFile, key, false);
+}
+
+void App::dbuConnect() { connectDictionary(dbu, QStringLiteral("dbu"), kDbuFile, QByteArray(), true); }

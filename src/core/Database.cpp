@@ -1,0 +1,475 @@
+#include "Database.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlite3.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <atomic>
+
+namespace {
+
+QString lastMessage(sqlite3* h)
+{
+    return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
+}
+
+// A prepared statement that is always finalized.
+class Statement {
+public:
+    Statement(sqlite3* h, const QString& sql)
+        : m_h(h)
+    {
+        const QByteArray text = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &m_stmt, nullptr);
+        if (rc != SQLITE_OK)
+            throw DbError(lastMessage(h), rc);
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(const QList<QVariant>& values)
+    {
+        const int expected = sqlite3_bind_parameter_count(m_stmt);
+        if (expected != values.size())
+            throw DbError(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(expected),
+                          SQLITE_RANGE);
+        for (int i = 0; i < values.size(); ++i)
+            bindOne(i + 1, values.at(i));
+    }
+
+    // SQLITE_ROW or SQLITE_DONE; anything else throws.
+    int step()
+    {
+        const int rc = sqlite3_step(m_stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw DbError(lastMessage(m_h), rc);
+        return rc;
+    }
+
+    sqlite3_stmt* get() const { return m_stmt; }
+
+private:
+    void bindOne(int pos, const QVariant& v)
+    {
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(m_stmt, pos);
+        } else {
+            switch (v.metaType().id()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar:
+                rc = sqlite3_bind_int64(m_stmt, pos, v.toLongLong());
+                break;
+            case QMetaType::ULong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(m_stmt, pos, qint64(v.toULongLong()));
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(m_stmt, pos, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob64(m_stmt, pos, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(m_stmt, pos, text.constData(), sqlite3_uint64(text.size()),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw DbError(lastMessage(m_h), rc);
+    }
+
+    sqlite3* m_h;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(stmt, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, i));
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_column_blob(stmt, i);
+        const int size = sqlite3_column_bytes(stmt, i);
+        return QVariant(QByteArray(static_cast<const char*>(data), size));
+    }
+    case SQLITE_NULL:
+        return QVariant();
+    default: {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        const int size = sqlite3_column_bytes(stmt, i);
+        return QVariant(QString::fromUtf8(data, size));
+    }
+    }
+}
+
+} // namespace
+
+// --- DbError ---------------------------------------------------------------
+
+DbError::DbError(const QString& message, int code)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_code(code)
+{
+}
+
+bool DbError::isNotADatabase() const
+{
+    return (m_code & 0xff) == SQLITE_NOTADB;
+}
+
+// --- DbRow ------------------------------------------------------------------
+
+DbRow::DbRow(std::shared_ptr<const QStringList> names, QList<QVariant> values)
+    : m_names(std::move(names))
+    , m_values(std::move(values))
+{
+}
+
+int DbRow::indexOf(const QString& name) const
+{
+    for (int i = 0; i < m_names->size(); ++i)
+        if (m_names->at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+const QVariant& DbRow::at(const QString& name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("no such column: %1").arg(name), SQLITE_ERROR);
+    return m_values.at(i);
+}
+
+QVariant DbRow::value(int index) const
+{
+    if (index < 0 || index >= m_values.size())
+        throw DbError(QStringLiteral("no column at index %1").arg(index), SQLITE_RANGE);
+    return m_values.at(index);
+}
+
+QVariant DbRow::value(const QString& name) const { return at(name); }
+bool DbRow::isNull(int index) const { return !value(index).isValid(); }
+bool DbRow::isNull(const QString& name) const { return !at(name).isValid(); }
+
+static QString asText(const QVariant& v)
+{
+    if (!v.isValid())
+        return QString();
+    if (v.metaType().id() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return v.toString();
+}
+
+static qint64 asInt64(const QVariant& v)
+{
+    if (!v.isValid())
+        return 0;
+    switch (v.metaType().id()) {
+    case QMetaType::LongLong:
+        return v.toLongLong();
+    case QMetaType::Double:
+        return qint64(v.toDouble());
+    default: {
+        // Text holding a number reads as that number, as SQLite's own
+        // conversion does; anything else reads as 0.
+        const QString s = asText(v).trimmed();
+        bool ok = false;
+        const qint64 n = s.toLongLong(&ok);
+        if (ok)
+            return n;
+        const double d = s.toDouble(&ok);
+        return ok ? qint64(d) : 0;
+    }
+    }
+}
+
+QString DbRow::text(int index) const { return asText(value(index)); }
+QString DbRow::text(const QString& name) const { return asText(at(name)); }
+qint64 DbRow::int64(int index) const { return asInt64(value(index)); }
+qint64 DbRow::int64(const QString& name) const { return asInt64(at(name)); }
+double DbRow::real(int index) const { return value(index).isValid() ? value(index).toDouble() : 0.0; }
+double DbRow::real(const QString& name) const { return at(name).isValid() ? at(name).toDouble() : 0.0; }
+
+// --- DbRowSet -----------------------------------------------------------------
+
+DbRowSet::DbRowSet(std::shared_ptr<const QStringList> names, std::vector<DbRow> rows)
+    : m_names(std::move(names))
+    , m_rows(std::move(rows))
+{
+}
+
+const QStringList& DbRowSet::columnNames() const
+{
+    static const QStringList none;
+    return m_names ? *m_names : none;
+}
+
+// --- Database -----------------------------------------------------------------
+
+Database::~Database() { Close(); }
+
+Database::Database(Database&& other) noexcept
+    : m_path(std::move(other.m_path))
+    , m_key(std::move(other.m_key))
+    , m_handle(other.m_handle)
+    , m_lastError(std::move(other.m_lastError))
+{
+    other.m_handle = nullptr;
+}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        m_path = std::move(other.m_path);
+        m_key = std::move(other.m_key);
+        m_handle = other.m_handle;
+        m_lastError = std::move(other.m_lastError);
+        other.m_handle = nullptr;
+    }
+    return *this;
+}
+
+bool Database::open(int flags)
+{
+    Close();
+    if (m_path.isEmpty()) {
+        m_lastError = QStringLiteral("no database file set");
+        return false;
+    }
+    sqlite3* h = nullptr;
+    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &h, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        m_lastError = lastMessage(h);
+        sqlite3_close(h);
+        return false;
+    }
+    if (!m_key.isEmpty() && sqlite3_key(h, m_key.constData(), int(m_key.size())) != SQLITE_OK) {
+        m_lastError = lastMessage(h);
+        sqlite3_close(h);
+        return false;
+    }
+    sqlite3_busy_timeout(h, BusyTimeoutMs);
+    sqlite3_extended_result_codes(h, 0);
+
+    // SQLCipher accepts any key at open; the first read tells whether the
+    // file is a database under this key.
+    const int probe = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (probe == SQLITE_NOTADB) {
+        m_lastError = lastMessage(h);
+        sqlite3_close(h);
+        return false;
+    }
+    m_handle = h;
+    m_lastError.clear();
+    return true;
+}
+
+bool Database::Connect() { return open(SQLITE_OPEN_READWRITE); }
+
+bool Database::OpensAsCopy() const
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return false;
+    const QString copy = dir.filePath(QStringLiteral("probe.db"));
+    if (!QFile::copy(m_path, copy))
+        return false;
+    for (const char* suffix : {"-journal", "-wal"})
+        if (QFile::exists(m_path + QLatin1String(suffix)))
+            QFile::copy(m_path + QLatin1String(suffix), copy + QLatin1String(suffix));
+    Database probe;
+    probe.setDatabaseFile(copy);
+    probe.setEncryptionKey(m_key);
+    return probe.Connect();
+}
+
+bool Database::CreateDatabase() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE); }
+
+void Database::Close()
+{
+    if (m_handle) {
+        sqlite3_close_v2(m_handle);
+        m_handle = nullptr;
+    }
+}
+
+sqlite3* Database::handle() const
+{
+    if (!m_handle)
+        throw DbError(QStringLiteral("The database is not connected."), SQLITE_MISUSE);
+    return m_handle;
+}
+
+DbRowSet Database::SelectSQL(const QString& sql, const QList<QVariant>& values) const
+{
+    sqlite3* h = handle();
+    try {
+        Statement st(h, sql);
+        st.bind(values);
+        const int n = sqlite3_column_count(st.get());
+        QStringList names;
+        names.reserve(n);
+        for (int i = 0; i < n; ++i)
+            names << QString::fromUtf8(sqlite3_column_name(st.get(), i));
+        auto shared = std::make_shared<const QStringList>(std::move(names));
+        std::vector<DbRow> rows;
+        while (st.step() == SQLITE_ROW) {
+            QList<QVariant> vals;
+            vals.reserve(n);
+            for (int i = 0; i < n; ++i)
+                vals << columnValue(st.get(), i);
+            rows.emplace_back(shared, std::move(vals));
+        }
+        return DbRowSet(shared, std::move(rows));
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
+    }
+}
+
+void Database::ExecuteSQL(const QString& sql, const QList<QVariant>& values)
+{
+    sqlite3* h = handle();
+    try {
+        Statement st(h, sql);
+        st.bind(values);
+        while (st.step() == SQLITE_ROW) {
+        }
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
+    }
+}
+
+void Database::ExecuteScript(const QString& sql)
+{
+    sqlite3* h = handle();
+    char* err = nullptr;
+    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString message = err ? QString::fromUtf8(err) : lastMessage(h);
+        sqlite3_free(err);
+        m_lastError = message;
+        throw DbError(message, rc);
+    }
+}
+
+qint64 Database::userVersion() const
+{
+    const DbRowSet rs = SelectSQL(QStringLiteral("PRAGMA user_version"));
+    return rs.isEmpty() ? 0 : rs.first().int64(0);
+}
+
+void Database::setUserVersion(qint64 version)
+{
+    // A pragma takes no bound value; the number is the program's own.
+    ExecuteSQL(QStringLiteral("PRAGMA user_version = %1").arg(version));
+}
+
+qint64 Database::LastRowID() const { return sqlite3_last_insert_rowid(handle()); }
+int Database::changes() const { return sqlite3_changes(handle()); }
+bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
+
+bool Database::hasTable(const QString& table) const
+{
+    const DbRowSet rs = SelectSQL(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=? COLLATE NOCASE"),
+                                  {table});
+    return !rs.isEmpty();
+}
+
+QList<DbColumnInfo> Database::TableColumns(const QString& table) const
+{
+    // PRAGMA table_info takes no bound value, so the name is checked against
+    // the tables the database has before it is quoted into the pragma.
+    if (!hasTable(table))
+        throw DbError(QStringLiteral("no such table: %1").arg(table), SQLITE_ERROR);
+    QString quoted = table;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const DbRowSet rs = SelectSQL(QStringLiteral("PRAGMA table_info(\"%1\")").arg(quoted));
+    QList<DbColumnInfo> columns;
+    for (const DbRow& r : rs) {
+        DbColumnInfo c;
+        c.name = r.text("name");
+        c.type = r.text("type");
+        c.notNull = r.int64("notnull") != 0;
+        c.defaultValue = r.text("dflt_value");
+        c.primaryKey = r.int64("pk") != 0;
+        columns << c;
+    }
+    return columns;
+}
+
+QString Database::errorMessage() const { return m_lastError; }
+
+// --- Transaction ----------------------------------------------------------------
+
+Transaction::Transaction(Database& database)
+    : m_db(database)
+{
+    static std::atomic<int> counter{0};
+    m_name = QStringLiteral("qn_tx_%1").arg(++counter);
+    m_db.ExecuteSQL(QStringLiteral("SAVEPOINT %1").arg(m_name));
+}
+
+Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    try {
+        m_db.ExecuteSQL(QStringLiteral("ROLLBACK TO %1").arg(m_name));
+        m_db.ExecuteSQL(QStringLiteral("RELEASE %1").arg(m_name));
+    } catch (const DbError&) {
+        // The connection is gone or already rolled back; nothing is left to undo.
+    }
+}
+
+void Transaction::commit()
+{
+    m_db.ExecuteSQL(QStringLiteral("RELEASE %1").arg(m_name));
+    m_done = true;
+}
+
+// --- ForeignKeysOn ------------------------------------------------------------------
+
+ForeignKeysOn::ForeignKeysOn(Database& database)
+    : m_db(database)
+{
+    if (m_db.inTransaction())
+        throw std::logic_error("foreign keys cannot be switched inside a transaction");
+    m_db.ExecuteSQL(QStringLiteral("PRAGMA FOREIGN_KEYS = ON;"));
+}
+
+ForeignKeysOn::~ForeignKeysOn()
+{
+    try {
+        m_db.ExecuteSQL(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
+    } catch (const DbError&) {
+    }
+}

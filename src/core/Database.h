@@ -1,0 +1,191 @@
+#pragma once
+
+// The program's one wrapper over SQLCipher's C API. Nothing else in the
+// program calls sqlite3_* directly: every statement is prepared with "?"
+// placeholders and its values are bound, so no text of the writer or of a
+// file ever becomes SQL.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+// A database failure. It carries the database's own message text, which the
+// handlers show after "Error: " or "DB Error: ".
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString& message, int code);
+    QString message() const { return m_message; }
+    // The SQLite result code (primary code in the low byte).
+    int code() const { return m_code; }
+    // The file is not a database, or the key does not open it.
+    bool isNotADatabase() const;
+
+private:
+    QString m_message;
+    int m_code;
+};
+
+// One row of a result. Columns are found by name ignoring letter case (a
+// column called ID counts as "id"); NULL reads as "" or 0.
+class DbRow {
+public:
+    DbRow(std::shared_ptr<const QStringList> names, QList<QVariant> values);
+
+    int columnCount() const { return int(m_values.size()); }
+    QString columnName(int index) const { return m_names->at(index); }
+    // -1 when the row has no such column.
+    int indexOf(const QString& name) const;
+    bool hasColumn(const QString& name) const { return indexOf(name) >= 0; }
+
+    // The raw value: an invalid QVariant for NULL, otherwise qlonglong,
+    // double, QString or QByteArray as the database stored it.
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const;
+    bool isNull(int index) const;
+    bool isNull(const QString& name) const;
+
+    QString text(int index) const;
+    QString text(const QString& name) const;
+    qint64 int64(int index) const;
+    qint64 int64(const QString& name) const;
+    double real(int index) const;
+    double real(const QString& name) const;
+
+private:
+    const QVariant& at(const QString& name) const;
+
+    std::shared_ptr<const QStringList> m_names;
+    QList<QVariant> m_values;
+};
+
+// The rows of one query, read completely when the query runs, so that a
+// result never holds a statement open. It can be counted and walked.
+class DbRowSet {
+public:
+    DbRowSet() = default;
+    DbRowSet(std::shared_ptr<const QStringList> names, std::vector<DbRow> rows);
+
+    int rowCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    const QStringList& columnNames() const;
+    const DbRow& row(int index) const { return m_rows.at(size_t(index)); }
+    const DbRow& first() const { return m_rows.front(); }
+
+    std::vector<DbRow>::const_iterator begin() const { return m_rows.begin(); }
+    std::vector<DbRow>::const_iterator end() const { return m_rows.end(); }
+
+private:
+    std::shared_ptr<const QStringList> m_names;
+    std::vector<DbRow> m_rows;
+};
+
+// The column of a table as the database reports it (PRAGMA table_info).
+struct DbColumnInfo {
+    QString name;
+    QString type;
+    bool notNull = false;
+    QString defaultValue; // the SQL text of the default, empty for none
+    bool primaryKey = false;
+};
+
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+
+    // The file the next Connect opens.
+    void setDatabaseFile(const QString& path) { m_path = path; }
+    QString databaseFile() const { return m_path; }
+    // The encryption key, handed to sqlite3_key with its length; empty means
+    // no key. It is never written into SQL text and never logged.
+    void setEncryptionKey(const QByteArray& key) { m_key = key; }
+    bool hasEncryptionKey() const { return !m_key.isEmpty(); }
+
+    // Opens the existing file. False when it cannot be opened, or when it
+    // is not a database or the key does not open it. Other failures (a busy
+    // or locked file) leave it connected: the first statement reports them.
+    bool Connect();
+    // Whether the file opens under the key, tried on a copy of it with its
+    // -journal and -wal companions, so that SQLite's recovery of a journal
+    // never acts on the file itself before it is known to open.
+    bool OpensAsCopy() const;
+    // Creates a new, empty database file and connects to it.
+    bool CreateDatabase();
+    void Close();
+    bool isConnected() const { return m_handle != nullptr; }
+
+    // Runs a query with bound values and returns all of its rows.
+    DbRowSet SelectSQL(const QString& sql, const QList<QVariant>& values = {}) const;
+    // Runs one statement with bound values.
+    void ExecuteSQL(const QString& sql, const QList<QVariant>& values = {});
+    // Runs a text of several statements of the program's own making (the
+    // shipped schema and reference rows); never text read from a file.
+    void ExecuteScript(const QString& sql);
+
+    qint64 userVersion() const;
+    void setUserVersion(qint64 version);
+    qint64 LastRowID() const;
+    int changes() const;
+    // True while a transaction is open on this connection.
+    bool inTransaction() const;
+    bool hasTable(const QString& table) const;
+    QList<DbColumnInfo> TableColumns(const QString& table) const;
+
+    // The message of the last failure on this connection.
+    QString errorMessage() const;
+
+    // Milliseconds that a statement waits for a lock held by another
+    // connection before it fails as busy.
+    static constexpr int BusyTimeoutMs = 3000;
+
+private:
+    sqlite3* handle() const; // throws DbError when not connected
+    bool open(int flags);
+
+    QString m_path;
+    QByteArray m_key;
+    sqlite3* m_handle = nullptr;
+    mutable QString m_lastError;
+};
+
+// Opens a transaction (a savepoint, so that guards nest) and rolls it back
+// unless commit() was called before it goes out of scope.
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& m_db;
+    QString m_name;
+    bool m_done = false;
+};
+
+// Switches foreign keys on for the cascading deletes and always off again
+// when it goes out of scope. The pragma does nothing inside a transaction,
+// so the guard refuses to start in one.
+class ForeignKeysOn {
+public:
+    explicit ForeignKeysOn(Database& database);
+    ~ForeignKeysOn();
+    ForeignKeysOn(const ForeignKeysOn&) = delete;
+    ForeignKeysOn& operator=(const ForeignKeysOn&) = delete;
+
+private:
+    Database& m_db;
+};

@@ -1,0 +1,85 @@
+#include "MessageService.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+std::unique_ptr<MessageService>& installed()
+{
+    static std::unique_ptr<MessageService> service;
+    return service;
+}
+} // namespace
+
+MessageService& Messages()
+{
+    if (!installed())
+        installed() = std::make_unique<QtMessageService>();
+    return *installed();
+}
+
+std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService> service)
+{
+    std::unique_ptr<MessageService> previous = std::move(installed());
+    installed() = std::move(service);
+    return previous;
+}
+
+void QtMessageService::plainMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+DialogButton QtMessageService::messageDialog(const MessageDialogRequest& request)
+{
+    QMessageBox box;
+    switch (request.icon) {
+    case DialogIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case DialogIcon::Note:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case DialogIcon::Caution:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case DialogIcon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    box.setText(request.message);
+    box.setInformativeText(request.explanation);
+    QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+    QPushButton* alternate = nullptr;
+    if (request.alternateVisible)
+        alternate = box.addButton(request.alternateCaption, QMessageBox::ActionRole);
+    QPushButton* cancel = nullptr;
+    if (request.cancelVisible) {
+        cancel = request.cancelCaption.isEmpty() ? box.addButton(QMessageBox::Cancel)
+                                                 : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+        box.setEscapeButton(cancel);
+    }
+    box.setDefaultButton(action);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked == action)
+        return DialogButton::Action;
+    if (alternate && clicked == alternate)
+        return DialogButton::Alternate;
+    return DialogButton::Cancel;
+}
+
+QString QtMessageService::openFile(const FileDialogRequest& request)
+{
+    return QFileDialog::getOpenFileName(nullptr, request.title, request.directory, request.filter);
+}
+
+QString QtMessageService::saveFile(const FileDialogRequest& request)
+{
+    QString start = request.directory;
+    if (!request.suggestedName.isEmpty())
+        start = start.isEmpty() ? request.suggestedName : start + QLatin1Char('/') + request.suggestedName;
+    return QFileDialog::getSaveFileName(nullptr, request.title, start, request.filter);
+}

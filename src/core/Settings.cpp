@@ -1,0 +1,13 @@
+#include "Settings.h"
+
+#include "QuillnestSettings.h"
+
+namespace Settings {
+QString staging() { return QString::fromUtf8(QuillnestBuild::Staging); }
+QString version() { return QString::fromUtf8(QuillnestBuild::Version); }
+qint64 nonReleaseVersion() { return QuillnestBuild::NonReleaseVersion; }
+QString cipherKey() { return QString::fromUtf8(QuillnestBuild::CipherKey); }
+QString encipheredDatabaseKey() { return QString::fromUtf8(QuillnestBuild::EncipheredDatabaseKey); }
+QString supportContact() { return QString::fromUtf8(QuillnestBuild::SupportContact); }
+QString supportUpdate() { return QString::fromUtf8(QuillnestBuild::SupportUpdate); }
+} // namespace Settings

@@ -1,0 +1,16 @@
+#pragma once
+
+// The build settings as the program reads them. The values come from the
+// generated header; nothing else includes it.
+
+#include <QString>
+
+namespace Settings {
+QString staging();
+QString version();
+qint64 nonReleaseVersion();
+QString cipherKey();
+QString encipheredDatabaseKey();
+QString supportContact();
+QString supportUpdate();
+} // namespace Settings

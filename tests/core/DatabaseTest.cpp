@@ -1,0 +1,142 @@
+// The database wrapper: binding, typed reads, transactions and the
+// foreign-keys guard, on a real file.
+
+#include "Database.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DatabaseWrapper : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        d.setDatabaseFile(dir.filePath(QStringLiteral("t.db")));
+        ASSERT_TRUE(d.CreateDatabase());
+        d.ExecuteSQL(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, n INTEGER, r REAL, s TEXT)"));
+    }
+    QTemporaryDir dir;
+    Database d;
+};
+
+TEST_F(DatabaseWrapper, BindsEveryKindAndReadsItBackByNameAndPosition)
+{
+    d.ExecuteSQL(QStringLiteral("INSERT INTO t (n, r, s) VALUES (?, ?, ?)"),
+                 {qint64(9007199254740993LL), 2.5, QStringLiteral("it's \"quoted\" — ünïcode")});
+    const qint64 id = d.LastRowID();
+    EXPECT_EQ(d.changes(), 1);
+
+    const DbRowSet rs = d.SelectSQL(QStringLiteral("SELECT * FROM t WHERE id=?"), {id});
+    ASSERT_EQ(rs.rowCount(), 1);
+    const DbRow& row = rs.first();
+    EXPECT_EQ(row.int64("n"), 9007199254740993LL);
+    EXPECT_DOUBLE_EQ(row.real("R"), 2.5); // names ignore letter case
+    EXPECT_EQ(row.text(3), QStringLiteral("it's \"quoted\" — ünïcode"));
+    EXPECT_EQ(row.int64("ID"), id);
+}
+
+TEST_F(DatabaseWrapper, NullReadsAsEmptyTextAndZero)
+{
+    d.ExecuteSQL(QStringLiteral("INSERT INTO t (n, r, s) VALUES (?, ?, ?)"), {QVariant(), QVariant(), QVariant()});
+    const DbRow row = d.SelectSQL(QStringLiteral("SELECT n, r, s FROM t")).first();
+    EXPECT_TRUE(row.isNull("n"));
+    EXPECT_EQ(row.int64("n"), 0);
+    EXPECT_EQ(row.real("r"), 0.0);
+    EXPECT_EQ(row.text("s"), QString());
+    EXPECT_FALSE(row.value("s").isValid());
+}
+
+TEST_F(DatabaseWrapper, TextIsNeverReadAsSql)
+{
+    const QString hostile = QStringLiteral("x'); DROP TABLE t; --");
+    d.ExecuteSQL(QStringLiteral("INSERT INTO t (s) VALUES (?)"), {hostile});
+    EXPECT_TRUE(d.hasTable(QStringLiteral("t")));
+    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT s FROM t")).first().text(0), hostile);
+}
+
+TEST_F(DatabaseWrapper, FailuresCarryTheDatabaseMessage)
+{
+    try {
+        d.SelectSQL(QStringLiteral("SELECT nothing FROM nowhere"));
+        FAIL() << "no failure";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("no such table: nowhere"));
+    }
+    EXPECT_THROW(d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (?)"), {}), DbError);
+    EXPECT_THROW(DbRow(d.SelectSQL(QStringLiteral("SELECT 1 AS a")).first()).text("b"), DbError);
+}
+
+TEST_F(DatabaseWrapper, RowSetsCountAndWalk)
+{
+    for (int i = 1; i <= 3; ++i)
+        d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (?)"), {i});
+    const DbRowSet rs = d.SelectSQL(QStringLiteral("SELECT n FROM t ORDER BY n DESC"));
+    EXPECT_EQ(rs.rowCount(), 3);
+    QList<qint64> seen;
+    for (const DbRow& r : rs)
+        seen << r.int64(0);
+    EXPECT_EQ(seen, (QList<qint64>{3, 2, 1}));
+    EXPECT_TRUE(d.SelectSQL(QStringLiteral("SELECT n FROM t WHERE n > 5")).isEmpty());
+}
+
+TEST_F(DatabaseWrapper, ATransactionNotCommittedRollsBack)
+{
+    {
+        Transaction tx(d);
+        d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+    }
+    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT count(*) FROM t")).first().int64(0), 0);
+    {
+        Transaction outer(d);
+        d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (1)"));
+        {
+            Transaction inner(d);
+            d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (2)"));
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT n FROM t")).rowCount(), 1);
+    EXPECT_FALSE(d.inTransaction());
+}
+
+TEST_F(DatabaseWrapper, TheForeignKeysGuardSwitchesThemOffAgainAndRefusesATransaction)
+{
+    auto foreignKeys = [&] { return d.SelectSQL(QStringLiteral("PRAGMA foreign_keys")).first().int64(0); };
+    {
+        ForeignKeysOn on(d);
+        EXPECT_EQ(foreignKeys(), 1);
+    }
+    EXPECT_EQ(foreignKeys(), 0);
+    try {
+        ForeignKeysOn on(d);
+        throw DbError(QStringLiteral("a failed delete"), 1);
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(foreignKeys(), 0);
+
+    Transaction tx(d);
+    EXPECT_THROW(ForeignKeysOn{d}, std::logic_error);
+}
+
+TEST_F(DatabaseWrapper, UserVersionAndColumns)
+{
+    d.setUserVersion(11);
+    EXPECT_EQ(d.userVersion(), 11);
+    const QList<DbColumnInfo> cols = d.TableColumns(QStringLiteral("t"));
+    ASSERT_EQ(cols.size(), 4);
+    EXPECT_EQ(cols.at(3).name, QStringLiteral("s"));
+    EXPECT_THROW(d.TableColumns(QStringLiteral("t\" ; DROP TABLE t")), DbError);
+}
+
+TEST(DatabaseConnection, AnUnconnectedDatabaseFailsWithAMessage)
+{
+    Database d;
+    EXPECT_FALSE(d.isConnected());
+    EXPECT_THROW(d.SelectSQL(QStringLiteral("SELECT 1")), DbError);
+    d.setDatabaseFile(QStringLiteral("/no/such/folder/x.db"));
+    EXPECT_FALSE(d.Connect());
+}
+
+} // namespace

@@ -1,0 +1,454 @@
+// Start-up and shut-down of the program on a real data folder: the first
+// start, the second start, files that do not open, an old schema and a
+// missing shipped copy.
+
+#include "App.h"
+#include "Database.h"
+#include "Globals.h"
+#include "MyFunctions.h"
+#include "ProjectSchema.h"
+#include "Quillnest.h"
+#include "RecordingMessageService.h"
+#include "Settings.h"
+#include "TestEnvironment.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray theKey() { return MyFunctions::DecryptWithKey(Settings::encipheredDatabaseKey(), Settings::cipherKey()).toUtf8(); }
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The file's tables, rows and version as text: SQLCipher writes a page
+// anew with a new IV, so a rolled-back file differs in its bytes but not in
+// what it holds.
+QString logicalDump(const QString& path, const QByteArray& key)
+{
+    Database d;
+    d.setDatabaseFile(path);
+    d.setEncryptionKey(key);
+    if (!d.Connect())
+        return QStringLiteral("<does not open>");
+    QString dump = QStringLiteral("version %1\n").arg(d.userVersion());
+    for (const DbRow& t : d.SelectSQL(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY name"))) {
+        dump += t.text(0) + QLatin1Char(' ') + t.text(1) + QLatin1Char('\n');
+        if (t.text(1).startsWith(QLatin1String("CREATE TABLE")))
+            for (const DbRow& r : d.SelectSQL(QStringLiteral("SELECT * FROM \"%1\"").arg(t.text(0)))) {
+                for (int i = 0; i < r.columnCount(); ++i)
+                    dump += r.text(i) + QLatin1Char('|');
+                dump += QLatin1Char('\n');
+            }
+    }
+    return dump;
+}
+
+bool opensWithKey(const QString& path, const QByteArray& key)
+{
+    Database d;
+    d.setDatabaseFile(path);
+    d.setEncryptionKey(key);
+    return d.Connect();
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = TheApp();
+        ASSERT_NE(app, nullptr);
+        app->resetStartup();
+        app->setShippedDatabase(QStringLiteral(":/db/Quillnest.db"));
+        app->setShippedSql(ShippedSqlFolder());
+        app->setStagingMode(Settings::staging());
+    }
+
+    void TearDown() override
+    {
+        AppState.reset();
+        db.Close();
+        dbs.Close();
+        dbu.Close();
+        Funcs.reset();
+        app->resetStartup();
+    }
+
+    // Runs start-up as the program does, with the utility object and a
+    // stand-in for the start window.
+    void start()
+    {
+        windowShown = false;
+        app->setHooks({
+            [] { Funcs = std::make_unique<MyFunctions>(); },
+            [](const QString& e) { return Funcs->DecryptF(e); },
+            [this] { windowShown = true; },
+        });
+        app->Event_Opening();
+    }
+
+    QString dbFile() const { return data.programFolder() + QStringLiteral("/Quillnest.db"); }
+    QString dbsFile() const { return data.programFolder() + QStringLiteral("/SystemDictionaryQLN.db"); }
+    QString dbuFile() const { return data.programFolder() + QStringLiteral("/UserDictionaryQLN.db"); }
+
+    QStringList keptAside() const
+    {
+        return QDir(data.programFolder()).entryList({QStringLiteral("Quillnest.unreadable-*.db")}, QDir::Files);
+    }
+
+    App* app = nullptr;
+    TempDataFolder data;
+    ScopedMessageRecorder messages;
+    LogCapture log;
+    bool windowShown = false;
+};
+
+TEST_F(Startup, FirstStartInstallsEverythingAndOpensOnTheSampleIdea)
+{
+    start();
+
+    EXPECT_FALSE(app->quitRequested());
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(data.programFolder()).isDir());
+    EXPECT_TRUE(QFileInfo::exists(dbFile()));
+    EXPECT_TRUE(QFileInfo::exists(dbsFile()));
+    EXPECT_TRUE(QFileInfo::exists(dbuFile()));
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("While copying db-file, couldn't remove the db-file. Perhaps fresh install?")));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Fresh install of db successful, trying to reconnect")));
+
+    ASSERT_TRUE(AppState);
+    EXPECT_GT(AppState->CurrentProjectID, 0);
+    EXPECT_EQ(AppState->CurrentProjectID,
+              db.SelectSQL(QStringLiteral("SELECT id FROM Idea WHERE currentproject=1")).first().int64(0));
+    EXPECT_EQ(db.userVersion(), ProjectSchemaVersion);
+    EXPECT_EQ(app->CurrentUserVersion, ProjectSchemaVersion);
+
+    // The project database and the system dictionary need the key; the user
+    // dictionary never has one.
+    db.Close();
+    dbs.Close();
+    dbu.Close();
+    EXPECT_FALSE(opensWithKey(dbFile(), {}));
+    EXPECT_FALSE(opensWithKey(dbsFile(), {}));
+    EXPECT_TRUE(opensWithKey(dbFile(), theKey()));
+    EXPECT_TRUE(opensWithKey(dbsFile(), theKey()));
+    EXPECT_TRUE(opensWithKey(dbuFile(), {}));
+}
+
+TEST_F(Startup, DictionaryTablesHaveTheirExactColumnsAndUniqueKeys)
+{
+    start();
+    auto names = [](const Database& d) {
+        QStringList n;
+        for (const DbColumnInfo& c : d.TableColumns(QStringLiteral("Dictionary")))
+            n << c.name;
+        return n;
+    };
+    EXPECT_EQ(names(dbs), (QStringList{"id", "caption", "content", "fldName"}));
+    EXPECT_EQ(names(dbu), (QStringList{"id", "caption", "content", "fldName", "defContent", "defCaption"}));
+
+    const QString sql = dbs.SelectSQL(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='Dictionary'"))
+                            .first()
+                            .text(0);
+    EXPECT_EQ(sql, QStringLiteral("CREATE TABLE \"Dictionary\" (\n\t\"id\" Integer NOT NULL PRIMARY KEY AUTOINCREMENT,\n"
+                                  "\t\"caption\" Text,\n\t\"content\" Text,\n\t\"fldName\" Text,\n"
+                                  "CONSTRAINT \"unique_id\" UNIQUE (\"id\"),\n"
+                                  "CONSTRAINT \"unique_fldName\" UNIQUE (\"fldName\"))"));
+
+    for (Database* d : {&dbs, &dbu}) {
+        d->ExecuteSQL(QStringLiteral("INSERT INTO Dictionary (fldName, caption) VALUES ('IdeaPlot', 'one')"));
+        EXPECT_THROW(d->ExecuteSQL(QStringLiteral("INSERT INTO Dictionary (fldName, caption) VALUES ('IdeaPlot', 'two')")),
+                     DbError);
+    }
+}
+
+TEST_F(Startup, SecondStartInstallsNothing)
+{
+    start();
+    db.ExecuteSQL(QStringLiteral("INSERT INTO Idea (title) VALUES ('kept')"));
+    AppState.reset();
+    db.Close();
+    dbs.Close();
+    dbu.Close();
+    const QByteArray dbsBefore = fileHash(dbsFile());
+    const QByteArray dbuBefore = fileHash(dbuFile());
+
+    LogCapture second;
+    app->resetStartup();
+    start();
+
+    EXPECT_TRUE(windowShown);
+    EXPECT_FALSE(second.lines().contains(QStringLiteral("db-file doesn't exist, so fresh copy")));
+    EXPECT_FALSE(second.lines().contains(QStringLiteral("dbs-file doesn't exist, so fresh copy")));
+    EXPECT_FALSE(second.lines().contains(QStringLiteral("dbu-file doesn't exist, so fresh copy")));
+    EXPECT_TRUE(second.lines().contains(QStringLiteral("db-file exists")));
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT count(*) FROM Idea WHERE title='kept'")).first().int64(0), 1);
+    EXPECT_EQ(fileHash(dbsFile()), dbsBefore);
+    EXPECT_EQ(fileHash(dbuFile()), dbuBefore);
+    EXPECT_TRUE(keptAside().isEmpty());
+}
+
+TEST_F(Startup, AFileThatDoesNotOpenIsKeptAsideAndReplaced)
+{
+    const QByteArray garbage = QByteArray("these are a writer's bytes, not a database ").repeated(100);
+    writeFile(dbFile(), garbage);
+    writeFile(dbFile() + QStringLiteral("-wal"), "log");
+
+    start();
+
+    EXPECT_FALSE(app->quitRequested());
+    EXPECT_TRUE(windowShown);
+    const QStringList kept = keptAside();
+    ASSERT_EQ(kept.size(), 1);
+    const QString keptPath = data.programFolder() + QLatin1Char('/') + kept.first();
+    EXPECT_EQ(fileHash(keptPath), QCryptographicHash::hash(garbage, QCryptographicHash::Sha256));
+    EXPECT_TRUE(QFileInfo::exists(keptPath + QStringLiteral("-wal")));
+    // The writer is told where the file went.
+    ASSERT_EQ(messages->messages().size(), 1);
+    EXPECT_TRUE(messages->messages().first().explanation.contains(QDir::toNativeSeparators(keptPath)));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Can't open db: Try to remove decrypted db")));
+    EXPECT_GT(AppState->CurrentProjectID, 0);
+}
+
+TEST_F(Startup, AFileUnderAnotherKeyIsKeptAsideToo)
+{
+    QDir().mkpath(data.programFolder());
+    {
+        Database other;
+        other.setDatabaseFile(dbFile());
+        other.setEncryptionKey("some other key");
+        ASSERT_TRUE(other.CreateDatabase());
+        other.ExecuteSQL(QStringLiteral("CREATE TABLE t (x)"));
+    }
+    const QByteArray before = fileHash(dbFile());
+
+    start();
+
+    EXPECT_TRUE(windowShown);
+    const QStringList kept = keptAside();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(fileHash(data.programFolder() + QLatin1Char('/') + kept.first()), before);
+}
+
+TEST_F(Startup, ALockedFileShowsItsErrorAndQuitsLeavingTheFileAlone)
+{
+    start();
+    AppState.reset();
+    db.Close();
+    dbs.Close();
+    dbu.Close();
+    const QByteArray before = fileHash(dbFile());
+
+    Database holder;
+    holder.setDatabaseFile(dbFile());
+    holder.setEncryptionKey(theKey());
+    ASSERT_TRUE(holder.Connect());
+    holder.ExecuteSQL(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    holder.ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE"));
+    holder.ExecuteSQL(QStringLiteral("UPDATE Idea SET title=title"));
+
+    messages->clear();
+    app->resetStartup();
+    start();
+
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_NE(app->exitCode(), 0);
+    EXPECT_FALSE(windowShown);
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("Error: ")));
+    EXPECT_TRUE(keptAside().isEmpty());
+    holder.ExecuteSQL(QStringLiteral("ROLLBACK"));
+    holder.Close();
+    EXPECT_EQ(fileHash(dbFile()), before);
+}
+
+TEST_F(Startup, AMissingShippedCopyEndsWithOneReportAndTouchesNoDictionary)
+{
+    app->setShippedDatabase(data.path() + QStringLiteral("/no-such-file.db"));
+
+    start();
+
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_NE(app->exitCode(), 0);
+    EXPECT_FALSE(windowShown);
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("An error occurred. Stack: ")));
+    EXPECT_FALSE(QFileInfo::exists(dbsFile()));
+    EXPECT_FALSE(QFileInfo::exists(dbuFile()));
+    EXPECT_FALSE(AppState);
+}
+
+TEST_F(Startup, AShippedCopyThatNeverOpensEndsAfterOneForcedCopy)
+{
+    const QString shipped = data.path() + QStringLiteral("/broken-shipped.db");
+    writeFile(shipped, QByteArray("not a database at all ").repeated(50));
+    app->setShippedDatabase(shipped);
+
+    start();
+
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_NE(app->exitCode(), 0);
+    EXPECT_FALSE(windowShown);
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_EQ(messages->texts().last(), QStringLiteral("Kann Datenbank nicht öffnen!"));
+    EXPECT_EQ(messages->messages().last().kind, RecordedMessage::Kind::Plain);
+    EXPECT_FALSE(QFileInfo::exists(dbsFile()));
+}
+
+TEST_F(Startup, WithoutTheDeploymentModeNoKeyIsSet)
+{
+    // The unkeyed shipped copy of a development build.
+    const QString shipped = data.path() + QStringLiteral("/plain-shipped.db");
+    {
+        Database d;
+        d.setDatabaseFile(shipped);
+        ASSERT_TRUE(d.CreateDatabase());
+        BuildProjectDatabase(d, ProjectSql::load(ShippedSqlFolder()), ProjectSchemaVersion);
+    }
+    app->setShippedDatabase(shipped);
+    app->setStagingMode(QStringLiteral("TESTING"));
+
+    start();
+
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("Staging-Mode: TESTING")));
+    db.Close();
+    dbs.Close();
+    EXPECT_TRUE(opensWithKey(dbFile(), {}));
+    EXPECT_TRUE(opensWithKey(dbsFile(), {}));
+}
+
+TEST_F(Startup, ShutDownClosesTheProjectDatabase)
+{
+    start();
+    ASSERT_TRUE(db.isConnected());
+    app->Event_Closing();
+    EXPECT_FALSE(db.isConnected());
+    EXPECT_TRUE(dbs.isConnected());
+}
+
+// --- the upgrade of an old file ------------------------------------------------
+
+// A file of schema version 10: the Idea table before the POP and
+// narrative-device columns, scenes and plot turns without declared
+// cascades, no trope tables, and some of the writer's rows.
+const char* kVersion10 = R"sql(
+CREATE TABLE Idea (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT, whatif TEXT, incitingincident TEXT,
+  protagonist TEXT, created TEXT, modified TEXT, currentproject INTEGER, GenreIDExternal INTEGER,
+  GenreIDInternal INTEGER, GenreGlobal INTEGER, premise TEXT);
+CREATE TABLE Scenes (id INTEGER PRIMARY KEY AUTOINCREMENT, Idea_id INTEGER, caption TEXT, Quadrants_id INTEGER,
+  FiveCommandments_id INTEGER, isFoolscap INTEGER, idOrigin INTEGER);
+CREATE TABLE TPPC (id INTEGER PRIMARY KEY AUTOINCREMENT, Scenes_id INTEGER, tppccategory INTEGER, tppcevent TEXT);
+CREATE TABLE SysSettings (caption TEXT, value TEXT);
+CREATE TABLE Quadrants (id INTEGER PRIMARY KEY, quadrant TEXT);
+CREATE TABLE OldNotes (id INTEGER PRIMARY KEY, note TEXT);
+INSERT INTO Idea (id, title, premise, currentproject, GenreGlobal) VALUES (7, 'Old idea', 'Old premise', 1, 0);
+INSERT INTO Idea (id, title) VALUES (9, 'Second idea');
+INSERT INTO Scenes (id, Idea_id, caption) VALUES (20, 7, 'Opening'), (21, 9, 'Other');
+INSERT INTO TPPC (id, Scenes_id, tppccategory, tppcevent) VALUES (30, 20, 1, 'A storm');
+INSERT INTO SysSettings VALUES ('SES_Formula', '2');
+INSERT INTO Quadrants VALUES (1, 'stale');
+INSERT INTO OldNotes VALUES (1, 'a note');
+PRAGMA user_version = 10;
+)sql";
+
+TEST_F(Startup, AVersion10FileIsUpgradedInPlaceWithEveryRowKept)
+{
+    QDir().mkpath(data.programFolder());
+    {
+        Database old;
+        old.setDatabaseFile(dbFile());
+        old.setEncryptionKey(theKey());
+        ASSERT_TRUE(old.CreateDatabase());
+        old.ExecuteScript(QString::fromLatin1(kVersion10));
+    }
+
+    start();
+
+    ASSERT_TRUE(windowShown) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("db must be updated")));
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("db was updated")));
+    EXPECT_TRUE(keptAside().isEmpty());
+    EXPECT_EQ(db.userVersion(), ProjectSchemaVersion);
+
+    // The writer's rows, with their keys.
+    const DbRow idea = db.SelectSQL(QStringLiteral("SELECT * FROM Idea WHERE id=7")).first();
+    EXPECT_EQ(idea.text("title"), QStringLiteral("Old idea"));
+    EXPECT_EQ(idea.text("premise"), QStringLiteral("Old premise"));
+    EXPECT_EQ(idea.int64("popProtagonistOrigin"), -1);
+    EXPECT_EQ(idea.int64("ndSAMOrigin"), -1);
+    EXPECT_EQ(AppState->CurrentProjectID, 7);
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT count(*) FROM Idea")).first().int64(0), 2);
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT tppcevent FROM TPPC WHERE id=30")).first().text(0),
+              QStringLiteral("A storm"));
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT value FROM SysSettings WHERE caption='SES_Formula'")).rowCount(), 1);
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT value FROM SysSettings WHERE caption='SES_Formula'")).first().text(0),
+              QStringLiteral("2"));
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT note FROM OldNotes")).first().text(0), QStringLiteral("a note"));
+    // New tables, reloaded reference rows.
+    EXPECT_TRUE(db.hasTable(QStringLiteral("TropeTropes")));
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT quadrant FROM Quadrants WHERE id=1")).first().text(0),
+              QStringLiteral("Beginning Hook"));
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT count(*) FROM Quadrants")).first().int64(0), 4);
+
+    // The cascades now hold in the upgraded file too.
+    {
+        ForeignKeysOn on(db);
+        db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=7"));
+    }
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT count(*) FROM Scenes")).first().int64(0), 1);
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT count(*) FROM TPPC")).first().int64(0), 0);
+}
+
+TEST_F(Startup, AFailedUpgradeQuitsWithTheFileUnchanged)
+{
+    QDir().mkpath(data.programFolder());
+    {
+        Database old;
+        old.setDatabaseFile(dbFile());
+        old.setEncryptionKey(theKey());
+        ASSERT_TRUE(old.CreateDatabase());
+        // Two skeleton scenes for one genre, quadrant and commandment: the
+        // unique index of the current schema cannot be made.
+        old.ExecuteScript(QStringLiteral(
+            "CREATE TABLE Idea (id INTEGER PRIMARY KEY, title TEXT);"
+            "CREATE TABLE FCSkeletons (caption TEXT, ContentGenre_id INTEGER, Quadrants_id INTEGER,"
+            " FiveCommandments_id INTEGER);"
+            "INSERT INTO Idea VALUES (1, 'x');"
+            "INSERT INTO FCSkeletons VALUES ('a', 1, 1, 1), ('b', 1, 1, 1);"
+            "PRAGMA user_version = 10;"));
+    }
+    const QString before = logicalDump(dbFile(), theKey());
+
+    start();
+
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_FALSE(windowShown);
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(messages->texts().first(), QStringLiteral("db-update: Couldn't copy db-file!"));
+    EXPECT_EQ(messages->messages().first().explanation, QStringLiteral("Please contact ") + Settings::supportUpdate());
+    db.Close();
+    EXPECT_EQ(logicalDump(dbFile(), theKey()), before);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "RecordingMessageService.h"
+
+void RecordingMessageService::plainMessage(const QString& text)
+{
+    m_messages.append({RecordedMessage::Kind::Plain, text, QString(), {}, {}});
+}
+
+DialogButton RecordingMessageService::messageDialog(const MessageDialogRequest& request)
+{
+    m_messages.append({RecordedMessage::Kind::Dialog, request.message, request.explanation, request, {}});
+    if (m_buttons.empty())
+        return DialogButton::Action;
+    const DialogButton b = m_buttons.front();
+    m_buttons.pop_front();
+    return b;
+}
+
+QString RecordingMessageService::openFile(const FileDialogRequest& request)
+{
+    m_messages.append({RecordedMessage::Kind::OpenFile, request.title, QString(), {}, request});
+    if (m_files.empty())
+        return QString();
+    const QString f = m_files.front();
+    m_files.pop_front();
+    return f;
+}
+
+QString RecordingMessageService::saveFile(const FileDialogRequest& request)
+{
+    m_messages.append({RecordedMessage::Kind::SaveFile, request.title, QString(), {}, request});
+    if (m_files.empty())
+        return QString();
+    const QString f = m_files.front();
+    m_files.pop_front();
+    return f;
+}
+
+QStringList RecordingMessageService::texts() const
+{
+    QStringList t;
+    for (const RecordedMessage& m : m_messages)
+        if (m.kind == RecordedMessage::Kind::Plain || m.kind == RecordedMessage::Kind::Dialog)
+            t << m.text;
+    return t;
+}
+
+ScopedMessageRecorder::ScopedMessageRecorder()
+{
+    auto recorder = std::make_unique<RecordingMessageService>();
+    m_recorder = recorder.get();
+    m_previous = setMessageService(std::move(recorder));
+}
+
+ScopedMessageRecorder::~ScopedMessageRecorder() { setMessageService(std::move(m_previous)); }

@@ -1,0 +1,61 @@
+#pragma once
+
+// A message service for tests: it records every box and file dialog and
+// answers them from a script instead of showing anything.
+
+#include "MessageService.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+
+struct RecordedMessage {
+    enum class Kind { Plain, Dialog, OpenFile, SaveFile };
+    Kind kind;
+    QString text;        // plain box: its text; dialog: the message
+    QString explanation; // dialog only
+    MessageDialogRequest dialog;
+    FileDialogRequest file;
+};
+
+class RecordingMessageService : public MessageService {
+public:
+    void plainMessage(const QString& text) override;
+    DialogButton messageDialog(const MessageDialogRequest& request) override;
+    QString openFile(const FileDialogRequest& request) override;
+    QString saveFile(const FileDialogRequest& request) override;
+
+    // Answers for the next dialogs, in order; without one a dialog is
+    // answered with its action button.
+    void answerNext(DialogButton button) { m_buttons.push_back(button); }
+    // Paths for the next file dialogs, in order; without one a file dialog
+    // is cancelled ("").
+    void answerNextFile(const QString& path) { m_files.push_back(path); }
+
+    const QList<RecordedMessage>& messages() const { return m_messages; }
+    // The text of every box in order: a plain box's text, a dialog's message.
+    QStringList texts() const;
+    void clear() { m_messages.clear(); }
+
+private:
+    QList<RecordedMessage> m_messages;
+    std::deque<DialogButton> m_buttons;
+    std::deque<QString> m_files;
+};
+
+// Installs a recorder for the scope of a test and puts back the previous
+// service afterwards.
+class ScopedMessageRecorder {
+public:
+    ScopedMessageRecorder();
+    ~ScopedMessageRecorder();
+    RecordingMessageService* operator->() { return m_recorder; }
+    RecordingMessageService& operator*() { return *m_recorder; }
+
+private:
+    RecordingMessageService* m_recorder;
+    std::unique_ptr<MessageService> m_previous;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+// Shared fixtures of the tests: a temporary application-data folder, the
+// captured debug log, and the program's databases built from the real SQL.
+
+#include "Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Quillnest;
+
+// Points the user's application-data folder (XDG_DATA_HOME) at a new
+// temporary folder for the scope, and back afterwards.
+class TempDataFolder {
+public:
+    TempDataFolder();
+    ~TempDataFolder();
+    // The application-data folder itself.
+    QString path() const { return m_dir.path(); }
+    // The program's folder in it: <path>/Quillnest.
+    QString programFolder() const { return m_dir.path() + QStringLiteral("/Quillnest"); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+// Collects the debug log lines for the scope.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    const QStringList& lines() const { return *m_lines; }
+
+private:
+    std::shared_ptr<QStringList> m_lines;
+};
+
+// Opens db, dbs and dbu on new files in a temporary folder: db built from
+// the real schema and reference rows (without key), the two dictionaries
+// with their Dictionary tables; then makes a fresh AppState. The globals
+// are closed again when it goes out of scope.
+class TestDatabases {
+public:
+    explicit TestDatabases(bool withSampleIdea = false);
+    ~TestDatabases();
+    QString folder() const { return m_dir.path(); }
+    // Makes a new AppState from db, as the idea chooser does.
+    void refreshAppState();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The shipped SQL folder in the program's resources.
+QString ShippedSqlFolder();
+
+// Inserts an idea and returns its id (a helper for tool tests).
+qint64 InsertIdea(const QString& title, bool current = false);
