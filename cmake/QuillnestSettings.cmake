@@ -10,6 +10,7 @@ set(QN_CIPHER_KEY "Kq7#vT2m!Xr9pL4z" CACHE STRING "Key of the string cipher: 16 
 set(QN_DB_KEY_ENCIPHERED "156223111151200134169197154141190155" CACHE STRING
     "The database key, enciphered with the string cipher: 36 decimal digits")
 set(QN_SUPPORT_CONTACT "support@quillnest.app" CACHE STRING "Address named when the project database cannot be installed")
+set(QN_HOME_PAGE "https://quillnest.app" CACHE STRING "The maker's home page, linked from the footer of every report")
 set(QN_SUPPORT_UPDATE "update@quillnest.app" CACHE STRING "Address named when the project database cannot be updated")
 
 string(LENGTH "${QN_CIPHER_KEY}" _qn_key_length)

@@ -10,4 +10,5 @@ QString cipherKey() { return QString::fromUtf8(QuillnestBuild::CipherKey); }
 QString encipheredDatabaseKey() { return QString::fromUtf8(QuillnestBuild::EncipheredDatabaseKey); }
 QString supportContact() { return QString::fromUtf8(QuillnestBuild::SupportContact); }
 QString supportUpdate() { return QString::fromUtf8(QuillnestBuild::SupportUpdate); }
+QString homePage() { return QString::fromUtf8(QuillnestBuild::HomePage); }
 } // namespace Settings

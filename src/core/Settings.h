@@ -13,4 +13,5 @@ QString cipherKey();
 QString encipheredDatabaseKey();
 QString supportContact();
 QString supportUpdate();
+QString homePage();
 } // namespace Settings
