@@ -11,4 +11,5 @@ QString encipheredDatabaseKey() { return QString::fromUtf8(QuillnestBuild::Encip
 QString supportContact() { return QString::fromUtf8(QuillnestBuild::SupportContact); }
 QString supportUpdate() { return QString::fromUtf8(QuillnestBuild::SupportUpdate); }
 QString homePage() { return QString::fromUtf8(QuillnestBuild::HomePage); }
+QString connectivityCheckUrl() { return QString::fromUtf8(QuillnestBuild::ConnectivityCheckUrl); }
 } // namespace Settings

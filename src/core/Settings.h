@@ -14,4 +14,6 @@ QString encipheredDatabaseKey();
 QString supportContact();
 QString supportUpdate();
 QString homePage();
+// The plain-HTTP address that IsConnected asks for its headers.
+QString connectivityCheckUrl();
 } // namespace Settings
