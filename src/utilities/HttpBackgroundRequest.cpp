@@ -56,6 +56,11 @@ void HttpBackgroundRequest::cancel()
 void HttpBackgroundRequest::cancelAndWait()
 {
     cancel();
+    wait();
+}
+
+void HttpBackgroundRequest::wait()
+{
     if (m_thread.joinable())
         m_thread.join();
 }

@@ -35,6 +35,8 @@ public:
     void cancel();
     // cancel(), then waits until the thread has ended.
     void cancelAndWait();
+    // Waits until the thread has ended, without cancelling.
+    void wait();
 
     bool started() const { return m_thread.joinable(); }
     // True from start() until the transfer has ended.
