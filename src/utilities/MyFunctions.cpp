@@ -468,17 +468,27 @@ void fillRows(RowSetCursor* recordSet, qint64 tagColumn, int cellCount, AddRow a
     }
 }
 
-} // namespace
+int cellCount(const QListWidget*) { return 1; }
+int cellCount(const QTreeWidget* listBox) { return listBox->columnCount(); }
 
-void MyFunctions::PopulateListBox(QListWidget* listBox, RowSetCursor* recordSet, qint64 tagColumn) const
+// Empties the list, then fills it from the record set, if there is one,
+// with its signals blocked: filling by code reports no selection.
+template <typename List, typename AddRow>
+void populateList(List* listBox, RowSetCursor* recordSet, qint64 tagColumn, AddRow addRow)
 {
     if (!listBox)
         throw MissingObject(QStringLiteral("list box"));
     const QSignalBlocker blocker(listBox);
     listBox->clear();
-    if (!recordSet)
-        return;
-    fillRows(recordSet, tagColumn, 1, [&](const QStringList& cells, const QVariant& tag, bool tagged) {
+    if (recordSet)
+        fillRows(recordSet, tagColumn, cellCount(listBox), addRow);
+}
+
+} // namespace
+
+void MyFunctions::PopulateListBox(QListWidget* listBox, RowSetCursor* recordSet, qint64 tagColumn) const
+{
+    populateList(listBox, recordSet, tagColumn, [&](const QStringList& cells, const QVariant& tag, bool tagged) {
         auto* item = new QListWidgetItem(cells.value(0));
         if (tagged)
             item->setData(RowTagRole, tag);
@@ -488,20 +498,13 @@ void MyFunctions::PopulateListBox(QListWidget* listBox, RowSetCursor* recordSet,
 
 void MyFunctions::PopulateListBox(QTreeWidget* listBox, RowSetCursor* recordSet, qint64 tagColumn) const
 {
-    if (!listBox)
-        throw MissingObject(QStringLiteral("list box"));
-    const QSignalBlocker blocker(listBox);
-    listBox->clear();
-    if (!recordSet)
-        return;
-    fillRows(recordSet, tagColumn, listBox->columnCount(),
-             [&](const QStringList& cells, const QVariant& tag, bool tagged) {
-                 auto* item = new QTreeWidgetItem(listBox);
-                 for (int i = 0; i < cells.size(); ++i)
-                     item->setText(i, cells.at(i));
-                 if (tagged)
-                     item->setData(0, RowTagRole, tag);
-             });
+    populateList(listBox, recordSet, tagColumn, [&](const QStringList& cells, const QVariant& tag, bool tagged) {
+        auto* item = new QTreeWidgetItem(listBox);
+        for (int i = 0; i < cells.size(); ++i)
+            item->setText(i, cells.at(i));
+        if (tagged)
+            item->setData(0, RowTagRole, tag);
+    });
 }
 
 void MyFunctions::PopulatePopup(QComboBox* popup, RowSetCursor* recordSet, qint64 idToSelect,
@@ -567,13 +570,24 @@ QString MyFunctions::GetHTML(const QString& url) const { return GetHTMLWithin(ur
 
 bool MyFunctions::IsConnected() const { return IsConnectedTo(Settings::connectivityCheckUrl(), IsConnectedTimeout); }
 
-QString MyFunctions::GetHTMLWithin(const QString& url, std::chrono::milliseconds timeout)
+namespace {
+
+// One request whose connection and whole transfer share the time-out.
+HttpRequest requestWithin(const QString& url, HttpRequest::Method method, std::chrono::milliseconds timeout)
 {
     HttpRequest request;
     request.url = url;
-    request.method = HttpRequest::Method::Get;
+    request.method = method;
     request.connectTimeout = timeout;
     request.totalTimeout = timeout;
+    return request;
+}
+
+} // namespace
+
+QString MyFunctions::GetHTMLWithin(const QString& url, std::chrono::milliseconds timeout)
+{
+    HttpRequest request = requestWithin(url, HttpRequest::Method::Get, timeout);
     request.maxBodyBytes = GetHTMLMaxBodyBytes;
     request.userAgent = QString::fromLatin1(GetHTMLUserAgent);
     // Whatever the status, a reply's body is the page; no reply is "".
@@ -583,12 +597,7 @@ QString MyFunctions::GetHTMLWithin(const QString& url, std::chrono::milliseconds
 
 bool MyFunctions::IsConnectedTo(const QString& url, std::chrono::milliseconds timeout)
 {
-    HttpRequest request;
-    request.url = url;
-    request.method = HttpRequest::Method::Head;
-    request.connectTimeout = timeout;
-    request.totalTimeout = timeout;
-    const HttpResponse response = performWhileEventsRun(request);
+    const HttpResponse response = performWhileEventsRun(requestWithin(url, HttpRequest::Method::Head, timeout));
     // Headers that arrived in time count, whatever status they carry.
     return response.completed() && response.status > 0;
 }

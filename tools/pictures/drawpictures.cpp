@@ -87,16 +87,22 @@ qreal textWidth(const QString& text, qreal pixelSize, bool bold)
     return textPath(text, pixelSize, bold).boundingRect().width();
 }
 
-// The tile: a rounded square of ink with a faint edge, an amber rule and
-// the tool's name (one or two lines) under the symbol.
-void drawTile(QPainter& p, const QString& name, const QString& subtitle = QString())
+// The ink of every tile, in the 200 x 200 design.
+void drawTileBackground(QPainter& p, qreal radius)
 {
     QLinearGradient g(0, 0, 0, 200);
     g.setColorAt(0, kInkTop);
     g.setColorAt(1, kInkBottom);
     p.setPen(Qt::NoPen);
     p.setBrush(g);
-    p.drawRoundedRect(QRectF(0, 0, 200, 200), 22, 22);
+    p.drawRoundedRect(QRectF(0, 0, 200, 200), radius, radius);
+}
+
+// The tile: a rounded square of ink with a faint edge, an amber rule and
+// the tool's name (one or two lines) under the symbol.
+void drawTile(QPainter& p, const QString& name, const QString& subtitle = QString())
+{
+    drawTileBackground(p, 22);
     QColor edge = kParchment;
     edge.setAlpha(40);
     p.setPen(pen(edge, 1.5));
@@ -548,12 +554,7 @@ QMap<QString, Drawing> drawings()
     d.insert(QStringLiteral("LogoQuillnest_50x50"), [](QPainter& p, const QSize&) {
         // The small logo: the symbol alone on the tile, no name.
         p.scale(0.25, 0.25);
-        QLinearGradient g(0, 0, 0, 200);
-        g.setColorAt(0, kInkTop);
-        g.setColorAt(1, kInkBottom);
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(0, 0, 200, 200), 36, 36);
+        drawTileBackground(p, 36);
         p.translate(100, 100);
         p.scale(1.12, 1.12);
         p.translate(-100, -82);
