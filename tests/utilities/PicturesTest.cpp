@@ -91,7 +91,9 @@ TEST(ProgramPictures, EveryFileHasItsExactSize)
     EXPECT_EQ(files, 36);
 }
 
-// The accessors' caches live for the whole run, so this one test owns them.
+// The accessors' caches live for the whole run (a fresh process each test
+// run; --gtest_repeat finds them built), and no other test asks for the
+// large logo.
 TEST(ProgramPictures, EachAccessorBuildsItsOwnPictureOnceAndSharesIt)
 {
     const QList<ProgramPicture>& catalog = ProgramPictureCatalog();
