@@ -51,7 +51,7 @@ struct ControlSpec {
     const char* name = nullptr;                  // the control's objectName
     QWidget* (*make)(QWidget* parent) = nullptr; // its kind: Make<qlnTextArea>
     const char* parent = nullptr;                // a control made earlier; none: the form
-    QRect rect;                                  // left, top, width, height in form coordinates
+    QRect rect{};                                // left, top, width, height in form coordinates
     unsigned anchors = AnchorLeft | AnchorTop;
     int tabIndex = -1;                           // order among its parent's controls; -1: after them
     const char* text = nullptr;
