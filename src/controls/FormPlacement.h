@@ -6,7 +6,9 @@
 // and right edges grows with its parent, one locked to the right only
 // moves with the right edge, one locked to neither keeps its position (the
 // same for top and bottom). The builder makes one for every parent of the
-// controls of a form's table.
+// controls of a form's table. The controls follow the parent's resize
+// events: at once while it is visible, when it is shown while it is hidden
+// (ApplyTo places them at once).
 
 #include <QList>
 #include <QObject>
