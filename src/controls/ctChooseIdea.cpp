@@ -1,5 +1,6 @@
 #include "ctChooseIdea.h"
 
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
@@ -32,10 +33,8 @@ void setUpSummary(QWidget* w)
     QFont f = ta->font();
     f.setBold(false);
     ta->setFont(f);
-    QPalette p = ta->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, QColor(0x79, 0x79, 0x79));
-    ta->setPalette(p);
+    SetPaletteColor(ta, QPalette::Base, Qt::white);
+    SetPaletteColor(ta, QPalette::Text, QColor(0x79, 0x79, 0x79));
 }
 
 void setUpPopup(QWidget* w)
@@ -61,10 +60,7 @@ ctChooseIdea::ctChooseIdea(QWidget* parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    SetWhiteBackground(this);
 
     FormBuilder::Build(this, {400, 144}, kControls);
     m_groupBox1 = Control<QGroupBox>(this, QStringLiteral("GroupBox1"));

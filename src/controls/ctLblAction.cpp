@@ -1,5 +1,6 @@
 #include "ctLblAction.h"
 
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "LinkCursor.h"
 #include "qlnMouseLabel.h"
@@ -19,16 +20,11 @@ ctLblAction::ctLblAction(QWidget* parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    SetWhiteBackground(this);
 
     FormBuilder::Build(this, {33, 20}, kControls);
     m_lblAction = Control<qlnMouseLabel>(this, QStringLiteral("lblAction"));
-    QPalette lp = m_lblAction->palette();
-    lp.setColor(QPalette::WindowText, Qt::black);
-    m_lblAction->setPalette(lp);
+    SetPaletteColor(m_lblAction, QPalette::WindowText, Qt::black);
 
     connect(m_lblAction, &qlnMouseLabel::MouseDown, this, &ctLblAction::lblAction_MouseDown);
     connect(m_lblAction, &qlnMouseLabel::MouseEnter, this, &ctLblAction::lblAction_MouseEnter);

@@ -1,5 +1,6 @@
 #include "ctTextareaEnlarge.h"
 
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "ctLblAction.h"
 #include "dlgTextareaEnlarged.h"
@@ -7,20 +8,9 @@
 #include <QPlainTextEdit>
 
 namespace {
-void setUpTextArea(QWidget* w)
-{
-    auto* ta = static_cast<QPlainTextEdit*>(w);
-    ta->setTabChangesFocus(true);
-    ta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette p = ta->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::Base, Qt::white);
-    ta->setPalette(p);
-}
-
 const ControlSpec kControls[] = {
     {.name = "ta", .make = Make<QPlainTextEdit>, .rect = {0, 0, 500, 100}, .anchors = AnchorAll, .tabIndex = 0,
-     .init = setUpTextArea},
+     .init = StyleLongTextArea},
     {.name = "ctLblAction1", .make = Make<ctLblAction>, .parent = "ta", .rect = {466, 1, 33, 20},
      .anchors = AnchorTop | AnchorRight},
 };

@@ -1,31 +1,19 @@
 #include "dlgTextareaEnlarged.h"
 
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "qlnMouseLabel.h"
 
 #include <QPlainTextEdit>
 
 namespace {
-void setUpTextArea(QWidget* w)
-{
-    auto* ta = static_cast<QPlainTextEdit*>(w);
-    ta->setTabChangesFocus(true);
-    ta->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QPalette p = ta->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::Base, Qt::white);
-    ta->setPalette(p);
-}
-
 const ControlSpec kControls[] = {
     {.name = "taEnlarged",
      .make = Make<QPlainTextEdit>,
      .rect = {27, 27, 546, 353},
      .anchors = AnchorAll,
      .tabIndex = 0,
-     .init = setUpTextArea},
+     .init = StyleLongTextArea},
     {.name = "lblClose",
      .make = Make<qlnMouseLabel>,
      .rect = {570, 0, 30, 30},

@@ -63,4 +63,28 @@ void qlnBinding::updateColumn(const QVariant& value)
     }
 }
 
+template <class T, class Read>
+std::optional<T> qlnBinding::readColumn(Read read) const
+{
+    std::optional<T> value;
+    try {
+        // The key is the table's key: one row at most.
+        for (const DbRow& row : selectRow())
+            value = read(row, boundColumn());
+    } catch (const DbError& e) {
+        reportReadError(e);
+    }
+    return value;
+}
+
+std::optional<QString> qlnBinding::readText() const
+{
+    return readColumn<QString>([](const DbRow& row, const QString& column) { return row.text(column); });
+}
+
+std::optional<qint64> qlnBinding::readInteger() const
+{
+    return readColumn<qint64>([](const DbRow& row, const QString& column) { return row.int64(column); });
+}
+
 void qlnBinding::reportReadError(const DbError& error) { MsgBox(QStringLiteral("Error: ") + error.message()); }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class QWidget;
 
 class qlnBinding {
@@ -41,15 +43,22 @@ protected:
     qint64 boundId() const { return m_id; }
     QString controlName() const;
 
-    // "SELECT * FROM <table> WHERE <key>=?" with the key. Raises DbError.
-    DbRowSet selectRow() const;
+    // "SELECT * FROM <table> WHERE <key>=?" with the key, and the bound
+    // column of the row as text or as an integer (NULL reads as "" or 0).
+    // No value when no row has the key, or when the read failed: then
+    // "Error: " with the database's message has been shown.
+    std::optional<QString> readText() const;
+    std::optional<qint64> readInteger() const;
+    // Shows "Error: " with the message of a failed read.
+    static void reportReadError(const DbError& error);
     // "UPDATE <table> SET <column>=? WHERE <key>=?" with the value and the
     // key; a database failure shows "DB Error: " with its message.
     void updateColumn(const QVariant& value);
-    // Shows "Error: " with the message of a failed read.
-    static void reportReadError(const DbError& error);
-
 private:
+    DbRowSet selectRow() const;
+    template <class T, class Read>
+    std::optional<T> readColumn(Read read) const;
+
     QWidget* m_self;
     QString m_table;
     QString m_idField = QStringLiteral("id");

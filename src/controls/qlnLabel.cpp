@@ -14,12 +14,8 @@ void qlnLabel::dbDisplayData()
 {
     if (!CheckFld())
         return;
-    try {
-        for (const DbRow& row : selectRow())
-            setText(row.text(boundColumn()));
-    } catch (const DbError& e) {
-        reportReadError(e);
-    }
+    if (const std::optional<QString> value = readText())
+        setText(*value);
     if (text().isEmpty())
         emit NoData();
 }

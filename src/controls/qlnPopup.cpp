@@ -57,13 +57,8 @@ void qlnPopup::dbDisplayData()
         return;
     {
         DisplayDataGuard guard(*this);
-        qint64 value = 0;
-        try {
-            for (const DbRow& row : selectRow())
-                value = row.int64(boundColumn());
-        } catch (const DbError& e) {
-            reportReadError(e);
-        }
+        // A missing row, a NULL and a failed read all read as 0.
+        const qint64 value = readInteger().value_or(0);
         setCurrentIndex(int(PopupIndexOfRowTag(this, value)));
     }
     if (m_offset == 0)

@@ -94,13 +94,9 @@ void qlnRadioGroup::dbDisplayData()
         return;
     {
         DisplayDataGuard guard(*this);
-        try {
-            for (const DbRow& row : selectRow()) {
-                setSelectedIndex(int(row.int64(boundColumn())));
-                QCoreApplication::processEvents();
-            }
-        } catch (const DbError& e) {
-            reportReadError(e);
+        if (const std::optional<qint64> value = readInteger()) {
+            setSelectedIndex(int(*value));
+            QCoreApplication::processEvents();
         }
     }
     if (m_selected == -1)

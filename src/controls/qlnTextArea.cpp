@@ -1,5 +1,6 @@
 #include "qlnTextArea.h"
 
+#include "ControlStyle.h"
 #include "DisplayDataGuard.h"
 
 #include <QFocusEvent>
@@ -21,14 +22,7 @@ QString qlnTextArea::valueText() const { return m_showingHint ? QString() : toPl
 
 bool qlnTextArea::CheckFld() { return checkKey(true); }
 
-void qlnTextArea::setTextColor(const QColor& color)
-{
-    QPalette p = palette();
-    if (p.color(QPalette::Text) == color)
-        return;
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
-}
+void qlnTextArea::setTextColor(const QColor& color) { SetPaletteColor(this, QPalette::Text, color); }
 
 void qlnTextArea::showHint()
 {
@@ -68,14 +62,10 @@ void qlnTextArea::dbDisplayData()
         return;
     {
         DisplayDataGuard guard(*this);
-        try {
-            for (const DbRow& row : selectRow()) {
-                setTextColor(kBlack);
-                setPlainText(row.text(boundColumn()));
-                m_showingHint = false;
-            }
-        } catch (const DbError& e) {
-            reportReadError(e);
+        if (const std::optional<QString> text = readText()) {
+            setTextColor(kBlack);
+            setPlainText(*text);
+            m_showingHint = false;
         }
         if (!m_showingHint && !toPlainText().isEmpty()) {
             m_isEmptyField = false;

@@ -32,12 +32,8 @@ void qlnTextfield::dbDisplayData()
         return;
     {
         DisplayDataGuard guard(*this);
-        try {
-            for (const DbRow& row : selectRow())
-                setText(row.text(boundColumn()));
-        } catch (const DbError& e) {
-            reportReadError(e);
-        }
+        if (const std::optional<QString> value = readText())
+            setText(*value);
     }
     if (text().isEmpty())
         emit NoData();
