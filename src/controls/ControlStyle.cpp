@@ -1,0 +1,29 @@
+#include "ControlStyle.h"
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    QPalette p = widget->palette();
+    if (p.color(role) == color)
+        return;
+    p.setColor(role, color);
+    widget->setPalette(p);
+}
+
+void SetWhiteBackground(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    SetPaletteColor(widget, QPalette::Window, Qt::white);
+}
+
+void StyleLongTextArea(QWidget* plainTextEdit)
+{
+    auto* ta = static_cast<QPlainTextEdit*>(plainTextEdit);
+    ta->setTabChangesFocus(true);
+    ta->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetPaletteColor(ta, QPalette::Text, Qt::black);
+    SetPaletteColor(ta, QPalette::Base, Qt::white);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The few looks that the controls of this layer set by code.
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+// Sets one colour of the widget's palette.
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
+// A container with a white background of its own.
+void SetWhiteBackground(QWidget* widget);
+// A plain text area for long texts: black on white, wrapped (no horizontal
+// scroll bar), the Tab key moving the focus instead of typing a tab.
+void StyleLongTextArea(QWidget* plainTextEdit);

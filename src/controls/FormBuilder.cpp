@@ -1,0 +1,204 @@
+#include "FormBuilder.h"
+
+#include "DisplayDataGuard.h"
+#include "Errors.h"
+#include "qlnBinding.h"
+#include "qlnOpening.h"
+#include "qlnPopup.h"
+#include "qlnRadioGroup.h"
+#include "qlnTextArea.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+
+namespace {
+
+const char* const kTabIndex = "qlnTabIndex";
+const char* const kOpened = "qlnOpened";
+
+QString utf8(const char* s) { return s ? QString::fromUtf8(s) : QString(); }
+
+// Puts a text into a control; a bound control takes it without writing.
+void applyText(QWidget* w, const QString& text)
+{
+    if (auto* popup = qobject_cast<QComboBox*>(w)) {
+        // The layout's rows: no selection change, none selected.
+        const QSignalBlocker blocker(popup);
+        const int selected = popup->currentIndex();
+        popup->addItems(text.split(QLatin1Char('\n')));
+        popup->setCurrentIndex(selected);
+        return;
+    }
+    if (auto* group = qobject_cast<qlnRadioGroup*>(w)) {
+        group->setItems(text.split(QLatin1Char('\n')));
+        return;
+    }
+    auto* flag = dynamic_cast<DisplayDataFlag*>(w);
+    std::optional<DisplayDataGuard> guard;
+    if (flag)
+        guard.emplace(*flag);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(text);
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        box->setTitle(text);
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        field->setText(text);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(w))
+        area->setPlainText(text);
+    else
+        w->setWindowTitle(text);
+}
+
+void applyHint(QWidget* w, const QString& hint)
+{
+    if (auto* area = qobject_cast<qlnTextArea*>(w))
+        area->setHint(hint);
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        field->setPlaceholderText(hint);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setPlaceholderText(hint);
+}
+
+void applyAlignment(QWidget* w, Qt::Alignment align)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setAlignment(align);
+    else if (auto* field = qobject_cast<QLineEdit*>(w))
+        field->setAlignment(align);
+}
+
+int tabIndexOf(const QWidget* w)
+{
+    const QVariant v = w->property(kTabIndex);
+    const int i = v.isValid() ? v.toInt() : -1;
+    return i < 0 ? INT_MAX : i;
+}
+
+void collectTabOrder(QWidget* parent, QList<QWidget*>& out)
+{
+    QList<QWidget*> children;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            children.append(w);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QWidget* a, const QWidget* b) { return tabIndexOf(a) < tabIndexOf(b); });
+    for (QWidget* w : children) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            out.append(w);
+        collectTabOrder(w, out);
+    }
+}
+
+void openTree(QWidget* w)
+{
+    for (QObject* o : w->children())
+        if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow())
+            openTree(child);
+    if (auto* opening = dynamic_cast<qlnOpening*>(w); opening && !w->property(kOpened).toBool()) {
+        w->setProperty(kOpened, true);
+        opening->Event_Opening();
+    }
+}
+
+} // namespace
+
+QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<const ControlSpec> controls)
+{
+    QHash<QString, QWidget*> byName;
+    QHash<const QWidget*, QRect> formRects;
+    QList<QWidget*> made;
+    FormPlacement::Ensure(form, QPoint(0, 0), designSize);
+
+    for (const ControlSpec& spec : controls) {
+        const QString name = utf8(spec.name);
+        QWidget* parent = form;
+        if (spec.parent) {
+            parent = byName.value(utf8(spec.parent));
+            if (!parent)
+                throw MissingObject(QStringLiteral("parent ") + utf8(spec.parent) + QStringLiteral(" of ") + name);
+        }
+        if (!spec.make)
+            throw MissingObject(QStringLiteral("kind of ") + name);
+
+        auto* panel = qobject_cast<QTabWidget*>(parent);
+        QWidget* w = spec.make(panel ? nullptr : parent);
+        w->setObjectName(name);
+        if (spec.index >= 0)
+            w->setProperty("index", spec.index);
+        if (spec.tabIndex >= 0)
+            w->setProperty(kTabIndex, spec.tabIndex);
+
+        if (panel) {
+            panel->addTab(w, utf8(spec.text));
+            FormPlacement::EnsureTabPage(w, panel, formRects.value(panel));
+        } else {
+            if (spec.text)
+                applyText(w, utf8(spec.text));
+            FormPlacement* placement = FormPlacement::Of(parent);
+            if (!placement) {
+                const QRect parentRect = formRects.value(parent);
+                placement = FormPlacement::Ensure(parent, parentRect.topLeft(), parentRect.size());
+            }
+            placement->add(w, spec.rect, spec.anchors);
+            formRects.insert(w, spec.rect);
+        }
+        if (spec.hint)
+            applyHint(w, utf8(spec.hint));
+        if (auto* bound = dynamic_cast<qlnBinding*>(w); bound && spec.table)
+            bound->setQlnTable(utf8(spec.table));
+        if (auto* popup = qobject_cast<qlnPopup*>(w); popup && spec.field)
+            popup->setQlnFldName(utf8(spec.field));
+        if (spec.align)
+            applyAlignment(w, spec.align);
+        if (spec.init)
+            spec.init(w);
+
+        byName.insert(name, w);
+        made.append(w);
+    }
+
+    form->resize(designSize);
+    FormPlacement::ApplyTo(form);
+    ApplyTabOrder(form);
+    return made;
+}
+
+void FormBuilder::RunOpening(QWidget* root)
+{
+    if (root)
+        openTree(root);
+}
+
+void FormBuilder::ApplyTabOrder(QWidget* root)
+{
+    QList<QWidget*> order;
+    collectTabOrder(root, order);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+QWidget* FindControl(const QWidget* form, const QString& name, int index, const QMetaObject& kind)
+{
+    for (QWidget* w : form->findChildren<QWidget*>(name)) {
+        if (index >= 0 && (!w->property("index").isValid() || w->property("index").toInt() != index))
+            continue;
+        if (kind.cast(w))
+            return w;
+    }
+    throw MissingObject(QStringLiteral("control ") + name
+                        + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString()));
+}

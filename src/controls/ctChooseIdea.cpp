@@ -1,0 +1,121 @@
+#include "ctChooseIdea.h"
+
+#include "ControlStyle.h"
+#include "FormBuilder.h"
+#include "GlobalRoutines.h"
+#include "Globals.h"
+#include "PopupRows.h"
+#include "Quillnest.h"
+#include "RecordContext.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+void setUpGroupBox(QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+}
+
+void setUpSummary(QWidget* w)
+{
+    auto* ta = static_cast<QPlainTextEdit*>(w);
+    ta->setReadOnly(true);
+    ta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ta->setTabChangesFocus(true);
+    // The group box's bold title font is not the summary's.
+    QFont f = ta->font();
+    f.setBold(false);
+    ta->setFont(f);
+    SetPaletteColor(ta, QPalette::Base, Qt::white);
+    SetPaletteColor(ta, QPalette::Text, QColor(0x79, 0x79, 0x79));
+}
+
+void setUpPopup(QWidget* w)
+{
+    QFont f = w->font();
+    f.setBold(false);
+    w->setFont(f);
+}
+
+const ControlSpec kControls[] = {
+    {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 0, 400, 144}, .anchors = AnchorAll,
+     .text = "Idea / Project", .init = setUpGroupBox},
+    {.name = "popIdea", .make = Make<QComboBox>, .parent = "GroupBox1", .rect = {20, 29, 360, 20},
+     .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0, .init = setUpPopup},
+    {.name = "taIdea", .make = Make<QPlainTextEdit>, .parent = "GroupBox1", .rect = {20, 58, 360, 77},
+     .anchors = AnchorAll, .tabIndex = 1, .text = "No What-If-Scenario yet. You can set it in 'Idea'.",
+     .init = setUpSummary},
+};
+
+} // namespace
+
+ctChooseIdea::ctChooseIdea(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    SetWhiteBackground(this);
+
+    FormBuilder::Build(this, {400, 144}, kControls);
+    m_groupBox1 = Control<QGroupBox>(this, QStringLiteral("GroupBox1"));
+    m_popIdea = Control<QComboBox>(this, QStringLiteral("popIdea"));
+    m_taIdea = Control<QPlainTextEdit>(this, QStringLiteral("taIdea"));
+    connect(m_popIdea, &QComboBox::currentIndexChanged, this, &ctChooseIdea::popIdea_SelectionChanged);
+}
+
+void ctChooseIdea::Event_Opening() { popIdea_Opening(); }
+
+void ctChooseIdea::popIdea_Opening()
+{
+    try {
+        for (const DbRow& row : db.SelectSQL(QStringLiteral("SELECT * FROM IDEA ORDER BY title ASC"))) {
+            AddPopupRow(m_popIdea, row.text("title"), row.int64("id"));
+            // Selecting the marked idea is a selection change as the
+            // writer's would be.
+            if (row.int64("currentproject") == 1)
+                m_popIdea->setCurrentIndex(m_popIdea->count() - 1);
+        }
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Error: ") + e.message());
+    }
+}
+
+void ctChooseIdea::popIdea_SelectionChanged(int index)
+{
+    if (index < 0)
+        return;
+    const qint64 id = PopupRowTag(m_popIdea, index);
+    if (id != AppState->CurrentProjectID) {
+        if (!AppState->dbUdateCurrentProject(id)) {
+            // The move has shown "DB Error: "; the chooser stays where it was.
+            const QSignalBlocker blocker(m_popIdea);
+            m_popIdea->setCurrentIndex(m_shownRow);
+            return;
+        }
+        AppState = std::make_shared<Quillnest>();
+        ShowCautionMessage(QStringLiteral("Current project has been changed."),
+                           QStringLiteral("The current project is now '") + m_popIdea->itemText(index)
+                               + QStringLiteral("'"));
+    }
+    if (RecordContext* context = RecordContext::Of(this)) {
+        if (context->CurrentProjectID != id)
+            *context = RecordContext{.CurrentProjectID = id};
+    }
+    m_shownRow = index;
+    showSummary();
+    emit SelectionChanged(index);
+}
+
+void ctChooseIdea::showSummary()
+{
+    const QString end = PlatformLineEnd();
+    m_taIdea->setPlainText(QStringLiteral("What if: ") + AppState->whatif + end + QStringLiteral("Inciting Incident: ")
+                           + AppState->incitingincident + end + QStringLiteral("Protagonist: ")
+                           + AppState->protagonist);
+}

@@ -1,0 +1,130 @@
+#include "qlnTextArea.h"
+
+#include "ControlStyle.h"
+#include "DisplayDataGuard.h"
+
+#include <QFocusEvent>
+
+namespace {
+const QColor kBlack(0, 0, 0);
+const QColor kHintGrey(128, 128, 128);
+} // namespace
+
+qlnTextArea::qlnTextArea(QWidget* parent)
+    : QPlainTextEdit(parent)
+    , qlnBinding(this, QStringLiteral("Idea"))
+{
+    setTextColor(kBlack);
+    connect(this, &QPlainTextEdit::textChanged, this, &qlnTextArea::Event_TextChanged);
+}
+
+QString qlnTextArea::valueText() const { return m_showingHint ? QString() : toPlainText(); }
+
+bool qlnTextArea::CheckFld() { return checkKey(true); }
+
+void qlnTextArea::setTextColor(const QColor& color) { SetPaletteColor(this, QPalette::Text, color); }
+
+void qlnTextArea::showHint()
+{
+    DisplayDataGuard guard(*this);
+    setTextColor(kHintGrey);
+    m_assigningHint = true;
+    setPlainText(m_hint);
+    m_assigningHint = false;
+    m_showingHint = true;
+}
+
+void qlnTextArea::Event_TextChanged()
+{
+    if (m_showingHint && !m_assigningHint) {
+        // Something other than the hint went in: it is the field's text.
+        m_showingHint = false;
+        setTextColor(kBlack);
+        if (!displayData())
+            m_isEmptyField = false;
+    }
+    dbUpdate();
+    emit TextChanged();
+}
+
+void qlnTextArea::dbUpdate()
+{
+    if (!CheckFld())
+        return;
+    if (displayData())
+        return;
+    updateColumn(toPlainText());
+}
+
+void qlnTextArea::dbDisplayData()
+{
+    if (!CheckFld())
+        return;
+    {
+        DisplayDataGuard guard(*this);
+        if (const std::optional<QString> text = readText()) {
+            setTextColor(kBlack);
+            setPlainText(*text);
+            m_showingHint = false;
+        }
+        if (!m_showingHint && !toPlainText().isEmpty()) {
+            m_isEmptyField = false;
+            return;
+        }
+        // The hint shows only while the field has no focus, so that the
+        // writer never types into it.
+        if (!m_hint.isEmpty() && !hasFocus())
+            showHint();
+    }
+    m_isEmptyField = true;
+    emit NoData();
+}
+
+void qlnTextArea::ClearField()
+{
+    DisplayDataGuard guard(*this);
+    setPlainText(QString());
+    m_showingHint = false;
+}
+
+void qlnTextArea::Event_FocusReceived()
+{
+    if (m_isEmptyField) {
+        setTextColor(kBlack);
+        if (m_showingHint) {
+            DisplayDataGuard guard(*this);
+            setPlainText(QString());
+            m_showingHint = false;
+        }
+    }
+    emit FocusReceived();
+}
+
+void qlnTextArea::Event_FocusLost()
+{
+    if (!toPlainText().isEmpty()) {
+        if (!m_showingHint) {
+            setTextColor(kBlack);
+            m_isEmptyField = false;
+        }
+    } else if (!m_hint.isEmpty()) {
+        m_isEmptyField = true;
+        showHint();
+    }
+    emit FocusLost();
+}
+
+void qlnTextArea::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    // A context menu takes the focus for a moment; the field keeps its state.
+    if (event->reason() != Qt::PopupFocusReason)
+        Event_FocusReceived();
+}
+
+void qlnTextArea::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        Event_FocusLost();
+}

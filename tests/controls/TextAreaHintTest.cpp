@@ -1,0 +1,204 @@
+// The hint of the bound text area: shown in grey for an empty column while
+// the field has no focus, never written.
+
+#include "ControlsFixture.h"
+#include "DisplayDataGuard.h"
+#include "SignalCount.h"
+#include "WidgetDriver.h"
+#include "qlnTextArea.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const ControlSpec kForm[] = {
+    {.name = "storyPassion", .make = Make<qlnTextArea>, .rect = {10, 10, 300, 80}, .tabIndex = 0,
+     .hint = "Your passion"},
+    {.name = "other", .make = Make<QLineEdit>, .rect = {10, 100, 300, 22}, .tabIndex = 1},
+    {.name = "premise", .make = Make<qlnTextArea>, .rect = {10, 130, 300, 80}, .tabIndex = 2},
+};
+
+const QColor kGrey(128, 128, 128);
+const QColor kBlack(0, 0, 0);
+
+class Hint : public ControlsTest {
+protected:
+    void SetUp() override { form.setCurrentProjectID(id); }
+    QColor colour(qlnTextArea* a) const { return a->palette().color(QPalette::Text); }
+
+    qint64 id = Idea(QStringLiteral("t"));
+    TestForm form{kForm};
+    qlnTextArea* passion = form.get<qlnTextArea>("storyPassion");
+    qlnTextArea* premise = form.get<qlnTextArea>("premise");
+    QLineEdit* other = form.get<QLineEdit>("other");
+};
+
+TEST_F(Hint, AnEmptyColumnShowsTheHintInGreyWritesNothingAndRaisesNoDataOnce)
+{
+    TableWriteLog log;
+    SignalCount noData(passion, &qlnTextArea::NoData);
+
+    passion->dbDisplayData();
+
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Your passion"));
+    EXPECT_EQ(colour(passion), kGrey);
+    EXPECT_TRUE(passion->isEmptyField());
+    EXPECT_TRUE(passion->showsHint());
+    EXPECT_EQ(passion->valueText(), QString());
+    EXPECT_EQ(noData.count(), 1);
+    EXPECT_TRUE(log.writes().isEmpty());
+}
+
+TEST_F(Hint, FocusRemovesTheHintWithoutWritingAndTypingWritesOnlyTheWritersText)
+{
+    passion->dbDisplayData();
+    TableWriteLog log;
+
+    GiveFocus(passion);
+    EXPECT_EQ(passion->toPlainText(), QString());
+    EXPECT_EQ(colour(passion), kBlack);
+    EXPECT_TRUE(log.writes().isEmpty());
+
+    TypeText(passion, QStringLiteral("x"));
+    EXPECT_EQ(log.valuesSet("Idea", "storyPassion"), QList<QVariant>{"x"});
+
+    // Leaving with text keeps it black; coming back keeps it.
+    GiveFocus(other);
+    EXPECT_EQ(colour(passion), kBlack);
+    EXPECT_FALSE(passion->isEmptyField());
+    GiveFocus(passion);
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("x"));
+}
+
+TEST_F(Hint, EmptyingTheFieldAndLeavingItWritesTheEmptyTextThenShowsTheHintWithoutWritingIt)
+{
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET storyPassion='ab' WHERE id=?"), {id});
+    passion->dbDisplayData();
+    GiveFocus(passion);
+    passion->moveCursor(QTextCursor::End);
+    TableWriteLog log;
+
+    PressKey(passion, Qt::Key_Backspace);
+    PressKey(passion, Qt::Key_Backspace);
+    GiveFocus(other);
+
+    EXPECT_EQ(log.valuesSet("Idea", "storyPassion"), (QList<QVariant>{"a", ""}));
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Your passion"));
+    EXPECT_EQ(colour(passion), kGrey);
+    EXPECT_TRUE(passion->isEmptyField());
+    EXPECT_EQ(Column("Idea", "storyPassion", id).toString(), QString());
+}
+
+TEST_F(Hint, AFillWithTextShowsItInBlackAfterTheHint)
+{
+    passion->dbDisplayData();
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET storyPassion='stored' WHERE id=?"), {id});
+
+    passion->dbDisplayData();
+
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("stored"));
+    EXPECT_EQ(colour(passion), kBlack);
+    EXPECT_FALSE(passion->isEmptyField());
+    EXPECT_FALSE(passion->showsHint());
+}
+
+TEST_F(Hint, AFillThatFindsNoRowWhileTheHintShowsKeepsTreatingItAsTheHint)
+{
+    passion->dbDisplayData();
+    form.setCurrentProjectID(0);
+    SignalCount noData(passion, &qlnTextArea::NoData);
+    TableWriteLog log;
+
+    passion->dbDisplayData();
+    GiveFocus(passion);
+    TypeText(passion, QStringLiteral("y"));
+
+    EXPECT_EQ(noData.count(), 1);
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("y"));
+    EXPECT_TRUE(log.writes().isEmpty());
+}
+
+TEST_F(Hint, TextPutInByCodeWhileTheHintShowsIsRealTextInBlackAndStored)
+{
+    passion->dbDisplayData();
+
+    passion->setPlainText(QStringLiteral("From the enlarged editor"));
+
+    EXPECT_EQ(colour(passion), kBlack);
+    EXPECT_FALSE(passion->isEmptyField());
+    EXPECT_FALSE(passion->showsHint());
+    EXPECT_EQ(Column("Idea", "storyPassion", id).toString(), QStringLiteral("From the enlarged editor"));
+    GiveFocus(passion);
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("From the enlarged editor"));
+}
+
+TEST_F(Hint, ATemplateShownUnderTheGuardOverTheHintStaysWhenTheFieldGetsTheFocus)
+{
+    QObject::connect(passion, &qlnTextArea::NoData, [this] {
+        DisplayDataGuard guard(*passion);
+        passion->setPlainText(QStringLiteral("Template"));
+    });
+    TableWriteLog log;
+
+    passion->dbDisplayData();
+    EXPECT_EQ(colour(passion), kBlack);
+    GiveFocus(passion);
+
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Template"));
+    EXPECT_TRUE(log.writes().isEmpty());
+}
+
+TEST_F(Hint, AFillWhileTheFieldHasTheFocusShowsNoHintSoTheWriterNeverTypesIntoIt)
+{
+    GiveFocus(passion);
+    TableWriteLog log;
+
+    passion->dbDisplayData();
+    TypeText(passion, QStringLiteral("m"));
+
+    EXPECT_TRUE(passion->isEmptyField());
+    EXPECT_EQ(log.valuesSet("Idea", "storyPassion"), QList<QVariant>{"m"});
+}
+
+TEST_F(Hint, ClearFieldShowsNoHintUntilTheFieldNextLosesTheFocus)
+{
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET storyPassion='text' WHERE id=?"), {id});
+    passion->dbDisplayData();
+
+    passion->ClearField();
+    EXPECT_EQ(passion->toPlainText(), QString());
+
+    GiveFocus(passion);
+    GiveFocus(other);
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Your passion"));
+    EXPECT_EQ(Column("Idea", "storyPassion", id).toString(), QStringLiteral("text"));
+}
+
+TEST_F(Hint, WithoutAHintAnEmptyColumnShowsAnEmptyBlackFieldAndStillRaisesNoData)
+{
+    SignalCount noData(premise, &qlnTextArea::NoData);
+    premise->dbDisplayData();
+    GiveFocus(premise);
+    GiveFocus(other);
+    EXPECT_EQ(premise->toPlainText(), QString());
+    EXPECT_EQ(colour(premise), kBlack);
+    EXPECT_EQ(noData.count(), 1);
+}
+
+TEST_F(Hint, WithKeyZeroTheAreaShowsItsHintAndTypingWritesNoRow)
+{
+    form.setCurrentProjectID(0);
+    SignalCount noData(passion, &qlnTextArea::NoData);
+    TableWriteLog log;
+
+    passion->dbDisplayData();
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Your passion"));
+    EXPECT_EQ(noData.count(), 1);
+    GiveFocus(passion);
+    TypeText(passion, QStringLiteral("lost"));
+
+    EXPECT_TRUE(log.writes().isEmpty());
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+} // namespace

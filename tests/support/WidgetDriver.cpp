@@ -1,0 +1,88 @@
+#include "WidgetDriver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(widget, &release);
+}
+
+static void sendMouse(QWidget* widget, QEvent::Type type)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    QMouseEvent event(type, local, widget->mapToGlobal(local), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void MouseDownOn(QWidget* widget) { sendMouse(widget, QEvent::MouseButtonPress); }
+void MouseUpOn(QWidget* widget) { sendMouse(widget, QEvent::MouseButtonRelease); }
+
+void MouseEnters(QWidget* widget)
+{
+    const QPointF local = QRectF(widget->rect()).center();
+    QEnterEvent event(local, local, widget->mapToGlobal(local));
+    QApplication::sendEvent(widget, &event);
+}
+
+void MouseLeaves(QWidget* widget)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(widget, &event);
+}
+
+void GiveFocus(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (!window->isVisible())
+        window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    widget->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+}
+
+void TakeFocus(QWidget* widget)
+{
+    widget->clearFocus();
+    QApplication::processEvents();
+}
+
+void WhenModalOpens(std::function<void(QWidget*)> action, int timeoutMs)
+{
+    auto* timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, action = std::move(action), timeoutMs] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        } else if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}

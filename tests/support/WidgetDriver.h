@@ -1,0 +1,32 @@
+#pragma once
+
+// Drives real widgets in offscreen tests as a writer would: typing, keys,
+// mouse presses, the mouse entering and leaving, focus, and the answer to
+// a modal dialog that the code under test opens with exec().
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Types the text into the widget, one key press and release per character.
+void TypeText(QWidget* widget, const QString& text);
+// Presses and releases a key (e.g. Qt::Key_Backspace, Qt::Key_Tab).
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The left mouse button goes down on the widget's centre (no release).
+void MouseDownOn(QWidget* widget);
+// The left mouse button is released over the widget's centre.
+void MouseUpOn(QWidget* widget);
+// The mouse enters or leaves the widget.
+void MouseEnters(QWidget* widget);
+void MouseLeaves(QWidget* widget);
+// Shows the widget's window, makes it the active window and gives the
+// widget the focus.
+void GiveFocus(QWidget* widget);
+// Takes the focus from the widget (it gets a focus-out).
+void TakeFocus(QWidget* widget);
+
+// Runs the action on the next modal dialog once it is open (the code under
+// test is then blocked in exec()). Gives up after the time-out.
+void WhenModalOpens(std::function<void(QWidget* dialog)> action, int timeoutMs = 5000);
