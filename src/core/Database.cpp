@@ -7,7 +7,53 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include <atomic>
+#include <list>
+
+// The connection's prepared statements by their SQL text, the most
+// recently used first. A statement is taken out while it runs, so a nested
+// use of the same text prepares its own.
+class StatementCache {
+public:
+    StatementCache() = default;
+    ~StatementCache()
+    {
+        for (const Entry& e : m_entries)
+            sqlite3_finalize(e.stmt);
+    }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    sqlite3_stmt* take(const QString& sql)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->sql == sql) {
+                sqlite3_stmt* stmt = it->stmt;
+                m_entries.erase(it);
+                return stmt;
+            }
+        }
+        return nullptr;
+    }
+
+    void give(const QString& sql, sqlite3_stmt* stmt)
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        m_entries.push_front({sql, stmt});
+        if (m_entries.size() > kCapacity) {
+            sqlite3_finalize(m_entries.back().stmt);
+            m_entries.pop_back();
+        }
+    }
+
+private:
+    struct Entry {
+        QString sql;
+        sqlite3_stmt* stmt;
+    };
+    static constexpr size_t kCapacity = 64;
+    std::list<Entry> m_entries;
+};
 
 namespace {
 
@@ -16,27 +62,44 @@ QString lastMessage(sqlite3* h)
     return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
 }
 
-// A prepared statement that is always finalized.
+// A prepared statement, taken from the connection's cache (or prepared)
+// and given back, reset, when it goes out of scope. A statement that failed
+// is finalized instead, so that the cache only holds sound ones.
 class Statement {
 public:
-    Statement(sqlite3* h, const QString& sql)
+    Statement(sqlite3* h, StatementCache* cache, const QString& sql)
         : m_h(h)
+        , m_cache(cache)
+        , m_sql(sql)
     {
+        m_stmt = cache ? cache->take(sql) : nullptr;
+        if (m_stmt)
+            return;
         const QByteArray text = sql.toUtf8();
         const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &m_stmt, nullptr);
-        if (rc != SQLITE_OK)
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
             throw DbError(lastMessage(h), rc);
+        }
     }
-    ~Statement() { sqlite3_finalize(m_stmt); }
+    ~Statement()
+    {
+        if (m_cache && !m_failed && m_stmt)
+            m_cache->give(m_sql, m_stmt);
+        else
+            sqlite3_finalize(m_stmt);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
     void bind(const QList<QVariant>& values)
     {
         const int expected = sqlite3_bind_parameter_count(m_stmt);
-        if (expected != values.size())
+        if (expected != values.size()) {
+            m_failed = true;
             throw DbError(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(expected),
                           SQLITE_RANGE);
+        }
         for (int i = 0; i < values.size(); ++i)
             bindOne(i + 1, values.at(i));
     }
@@ -45,8 +108,10 @@ public:
     int step()
     {
         const int rc = sqlite3_step(m_stmt);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            m_failed = true;
             throw DbError(lastMessage(m_h), rc);
+        }
         return rc;
     }
 
@@ -94,12 +159,17 @@ private:
             }
             }
         }
-        if (rc != SQLITE_OK)
+        if (rc != SQLITE_OK) {
+            m_failed = true;
             throw DbError(lastMessage(m_h), rc);
+        }
     }
 
     sqlite3* m_h;
+    StatementCache* m_cache;
+    QString m_sql;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_failed = false;
 };
 
 QVariant columnValue(sqlite3_stmt* stmt, int i)
@@ -232,12 +302,14 @@ const QStringList& DbRowSet::columnNames() const
 
 // --- Database -----------------------------------------------------------------
 
+Database::Database() = default;
 Database::~Database() { Close(); }
 
 Database::Database(Database&& other) noexcept
     : m_path(std::move(other.m_path))
     , m_key(std::move(other.m_key))
     , m_handle(other.m_handle)
+    , m_cache(std::move(other.m_cache))
     , m_lastError(std::move(other.m_lastError))
 {
     other.m_handle = nullptr;
@@ -250,6 +322,7 @@ Database& Database::operator=(Database&& other) noexcept
         m_path = std::move(other.m_path);
         m_key = std::move(other.m_key);
         m_handle = other.m_handle;
+        m_cache = std::move(other.m_cache);
         m_lastError = std::move(other.m_lastError);
         other.m_handle = nullptr;
     }
@@ -287,6 +360,7 @@ bool Database::open(int flags)
         return false;
     }
     m_handle = h;
+    m_cache = std::make_unique<StatementCache>();
     m_lastError.clear();
     return true;
 }
@@ -314,6 +388,7 @@ bool Database::CreateDatabase() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPE
 
 void Database::Close()
 {
+    m_cache.reset();
     if (m_handle) {
         sqlite3_close_v2(m_handle);
         m_handle = nullptr;
@@ -331,7 +406,7 @@ DbRowSet Database::SelectSQL(const QString& sql, const QList<QVariant>& values) 
 {
     sqlite3* h = handle();
     try {
-        Statement st(h, sql);
+        Statement st(h, m_cache.get(), sql);
         st.bind(values);
         const int n = sqlite3_column_count(st.get());
         QStringList names;
@@ -358,7 +433,7 @@ void Database::ExecuteSQL(const QString& sql, const QList<QVariant>& values)
 {
     sqlite3* h = handle();
     try {
-        Statement st(h, sql);
+        Statement st(h, m_cache.get(), sql);
         st.bind(values);
         while (st.step() == SQLITE_ROW) {
         }
@@ -433,9 +508,9 @@ QString Database::errorMessage() const { return m_lastError; }
 Transaction::Transaction(Database& database)
     : m_db(database)
 {
-    static std::atomic<int> counter{0};
-    m_name = QStringLiteral("qn_tx_%1").arg(++counter);
-    m_db.ExecuteSQL(QStringLiteral("SAVEPOINT %1").arg(m_name));
+    // One name serves every level: RELEASE and ROLLBACK TO act on the most
+    // recent savepoint of that name, which is this guard's.
+    m_db.ExecuteSQL(QStringLiteral("SAVEPOINT qn_tx"));
 }
 
 Transaction::~Transaction()
@@ -443,8 +518,8 @@ Transaction::~Transaction()
     if (m_done)
         return;
     try {
-        m_db.ExecuteSQL(QStringLiteral("ROLLBACK TO %1").arg(m_name));
-        m_db.ExecuteSQL(QStringLiteral("RELEASE %1").arg(m_name));
+        m_db.ExecuteSQL(QStringLiteral("ROLLBACK TO qn_tx"));
+        m_db.ExecuteSQL(QStringLiteral("RELEASE qn_tx"));
     } catch (const DbError&) {
         // The connection is gone or already rolled back; nothing is left to undo.
     }
@@ -452,7 +527,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    m_db.ExecuteSQL(QStringLiteral("RELEASE %1").arg(m_name));
+    m_db.ExecuteSQL(QStringLiteral("RELEASE qn_tx"));
     m_done = true;
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 struct sqlite3;
+class StatementCache;
 
 // A database failure. It carries the database's own message text, which the
 // handlers show after "Error: " or "DB Error: ".
@@ -98,7 +99,7 @@ struct DbColumnInfo {
 
 class Database {
 public:
-    Database() = default;
+    Database();
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -157,6 +158,9 @@ private:
     QString m_path;
     QByteArray m_key;
     sqlite3* m_handle = nullptr;
+    // Prepared statements by SQL text: a form's fill runs the same query once
+    // per control, and a keystroke the same UPDATE.
+    std::unique_ptr<StatementCache> m_cache;
     mutable QString m_lastError;
 };
 
@@ -172,7 +176,6 @@ public:
 
 private:
     Database& m_db;
-    QString m_name;
     bool m_done = false;
 };
 

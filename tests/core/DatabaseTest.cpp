@@ -130,6 +130,21 @@ TEST_F(DatabaseWrapper, UserVersionAndColumns)
     EXPECT_THROW(d.TableColumns(QStringLiteral("t\" ; DROP TABLE t")), DbError);
 }
 
+TEST_F(DatabaseWrapper, ReusedStatementsFollowChangesOfTheSchema)
+{
+    d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (?)"), {1});
+    const QString select = QStringLiteral("SELECT * FROM t WHERE id=?");
+    EXPECT_EQ(d.SelectSQL(select, {1}).columnNames().size(), 4);
+    d.ExecuteSQL(QStringLiteral("ALTER TABLE t ADD COLUMN extra TEXT DEFAULT 'x'"));
+    const DbRowSet again = d.SelectSQL(select, {1});
+    EXPECT_EQ(again.columnNames().size(), 5);
+    EXPECT_EQ(again.first().text("extra"), QStringLiteral("x"));
+    // No statement held by the cache keeps a table from being dropped.
+    d.ExecuteSQL(QStringLiteral("DROP TABLE t"));
+    EXPECT_THROW(d.SelectSQL(select, {1}), DbError);
+    EXPECT_THROW(d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (?)"), {1}), DbError);
+}
+
 TEST(DatabaseConnection, AnUnconnectedDatabaseFailsWithAMessage)
 {
     Database d;
