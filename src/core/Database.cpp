@@ -408,6 +408,9 @@ DbRowSet Database::SelectSQL(const QString& sql, const QList<QVariant>& values) 
     try {
         Statement st(h, m_cache.get(), sql);
         st.bind(values);
+        // The columns are read after the first step: a reused statement is
+        // prepared anew there when the schema has changed since.
+        int rc = st.step();
         const int n = sqlite3_column_count(st.get());
         QStringList names;
         names.reserve(n);
@@ -415,7 +418,7 @@ DbRowSet Database::SelectSQL(const QString& sql, const QList<QVariant>& values) 
             names << QString::fromUtf8(sqlite3_column_name(st.get(), i));
         auto shared = std::make_shared<const QStringList>(std::move(names));
         std::vector<DbRow> rows;
-        while (st.step() == SQLITE_ROW) {
+        for (; rc == SQLITE_ROW; rc = st.step()) {
             QList<QVariant> vals;
             vals.reserve(n);
             for (int i = 0; i < n; ++i)
