@@ -25,54 +25,8 @@
 
 #include <memory>
 
-class IdeaTest : public ::testing::Test {
-protected:
-    TestDatabases databases;
-    ScopedMessageRecorder messages;
-    std::unique_ptr<ctIdea> form;
-    QStringList keys; // every GetHelp of the form, in order
-
-    IdeaTest()
-    {
-        // Start-up makes the utility object before any window opens.
-        if (!Funcs)
-            Funcs = std::make_unique<MyFunctions>();
-    }
-    ~IdeaTest() override { Clock::setSource(nullptr); }
-
-    // Builds the form and runs its opening, as the idea window does.
-    void open()
-    {
-        form = std::make_unique<ctIdea>();
-        QObject::connect(form.get(), &ctIdea::GetHelp, [this](const QString& key) { keys << key; });
-        FormBuilder::RunOpening(form.get());
-    }
-
-    QTreeWidget* list() const { return form->ctLBIdeas1()->lbIdea(); }
-
-    // The titles the list shows, in order.
-    static QStringList Titles(const QTreeWidget* lb)
-    {
-        QStringList out;
-        for (int i = 0; i < lb->topLevelItemCount(); ++i)
-            out << lb->topLevelItem(i)->text(0);
-        return out;
-    }
-    QStringList titles() const { return Titles(list()); }
-
-    // The writer clicks the row of the idea.
-    void choose(qint64 id)
-    {
-        const qint64 row = ListBoxIndexOfRowTag(list(), id);
-        ASSERT_GE(row, 0) << "idea " << id << " is not listed";
-        list()->setCurrentItem(list()->topLevelItem(int(row)));
-    }
-
-    static void SetTime(const QDateTime& at)
-    {
-        Clock::setSource([at] { return at; });
-    }
-
+// Rows put in and read back by the tests.
+struct IdeaRows {
     static qint64 AddIdea(const QString& title, const QString& whatif = QStringLiteral("w"),
                           const QString& created = QStringLiteral("2023-03-05 14:22:00"), bool current = false)
     {
@@ -150,4 +104,54 @@ protected:
             }
         return out;
     }
+};
+
+class IdeaTest : public ::testing::Test, public IdeaRows {
+protected:
+    TestDatabases databases;
+    ScopedMessageRecorder messages;
+    std::unique_ptr<ctIdea> form;
+    QStringList keys; // every GetHelp of the form, in order
+
+    IdeaTest()
+    {
+        // Start-up makes the utility object before any window opens.
+        if (!Funcs)
+            Funcs = std::make_unique<MyFunctions>();
+    }
+    ~IdeaTest() override { Clock::setSource(nullptr); }
+
+    // Builds the form and runs its opening, as the idea window does.
+    void open()
+    {
+        form = std::make_unique<ctIdea>();
+        QObject::connect(form.get(), &ctIdea::GetHelp, [this](const QString& key) { keys << key; });
+        FormBuilder::RunOpening(form.get());
+    }
+
+    QTreeWidget* list() const { return form->ctLBIdeas1()->lbIdea(); }
+
+    // The titles the list shows, in order.
+    static QStringList Titles(const QTreeWidget* lb)
+    {
+        QStringList out;
+        for (int i = 0; i < lb->topLevelItemCount(); ++i)
+            out << lb->topLevelItem(i)->text(0);
+        return out;
+    }
+    QStringList titles() const { return Titles(list()); }
+
+    // The writer clicks the row of the idea.
+    void choose(qint64 id)
+    {
+        const qint64 row = ListBoxIndexOfRowTag(list(), id);
+        ASSERT_GE(row, 0) << "idea " << id << " is not listed";
+        list()->setCurrentItem(list()->topLevelItem(int(row)));
+    }
+
+    static void SetTime(const QDateTime& at)
+    {
+        Clock::setSource([at] { return at; });
+    }
+
 };
