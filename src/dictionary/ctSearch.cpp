@@ -4,6 +4,7 @@
 #include "EntryTag.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
+#include "HitList.h"
 #include "SearchDictionary.h"
 
 #include <QLineEdit>
@@ -17,13 +18,8 @@ constexpr int kClosedHeight = 22;
 
 void ResultList(QWidget* w)
 {
-    auto* list = static_cast<QListWidget*>(w);
-    list->setVisible(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setDragDropMode(QAbstractItemView::NoDragDrop);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setUniformItemSizes(true);
+    StyleHitList(w);
+    w->setVisible(false);
 }
 
 const ControlSpec kControls[] = {
@@ -69,14 +65,9 @@ void ctSearch::sfDictionary_TextChanged()
     {
         const QSignalBlocker quiet(m_lbSearchResult);
         m_lbSearchResult->clear();
-        auto add = [this](const QString& text, const QString& tag) {
-            auto* row = new QListWidgetItem(text, m_lbSearchResult);
-            row->setData(RowTagRole, tag);
-            row->setSizeHint(QSize(0, kRowHeight));
-        };
         for (const ItemID& hit : ListedHits(hits))
-            add(hit.item.toString(), hit.id.toString());
-        add(QStringLiteral("Create new ..."), NewEntryTag());
+            AddHitRow(m_lbSearchResult, hit.item.toString(), hit.id.toString(), kRowHeight);
+        AddHitRow(m_lbSearchResult, QStringLiteral("Create new ..."), NewEntryTag(), kRowHeight);
         m_lbSearchResult->clearSelection();
     }
     m_lbSearchResult->setVisible(true);

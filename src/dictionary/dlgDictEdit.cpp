@@ -6,6 +6,7 @@
 #include "Globals.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,16 +17,28 @@ namespace {
 const QString kNewEntry = QStringLiteral("CreateNewEntry");
 const QString kSelect = QStringLiteral("SELECT * FROM Dictionary WHERE fldName=?");
 
-void BoldFont(QWidget* w, int pointSize)
+// Font sizes in pixels: the layout is measured in them.
+void BoldFont(QWidget* w, int pixelSize)
 {
     QFont f = w->font();
     f.setBold(true);
-    if (pointSize > 0)
-        f.setPointSize(pointSize);
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
     w->setFont(f);
 }
 
-void Heading(QWidget* w) { BoldFont(w, 20); }
+// The heading stands left of the field name: a wide system font gets a
+// smaller size rather than a cut-off word.
+void Heading(QWidget* w)
+{
+    BoldFont(w, 20);
+    auto* label = static_cast<QLabel*>(w);
+    QFont f = label->font();
+    while (f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(label->text()) > 148) {
+        f.setPixelSize(f.pixelSize() - 1);
+        label->setFont(f);
+    }
+}
 void BoldLabel(QWidget* w) { BoldFont(w, 0); }
 
 void Note(QWidget* w)
@@ -33,7 +46,7 @@ void Note(QWidget* w)
     auto* label = static_cast<QLabel*>(w);
     label->setWordWrap(true);
     QFont f = label->font();
-    f.setPointSize(10);
+    f.setPixelSize(10);
     label->setFont(f);
 }
 

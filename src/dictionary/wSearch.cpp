@@ -15,10 +15,11 @@
 
 namespace {
 
+// Font sizes in pixels: the layout is measured in them.
 void CaptionFont(QWidget* w)
 {
     QFont f = w->font();
-    f.setPointSize(20);
+    f.setPixelSize(20);
     f.setBold(true);
     w->setFont(f);
     SetPaletteColor(w, QPalette::WindowText, Qt::black);

@@ -3,6 +3,7 @@
 #include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
+#include "HitList.h"
 #include "LogoCanvas.h"
 #include "SearchDictionary.h"
 #include "ctSearch.h"
@@ -18,10 +19,11 @@ namespace {
 
 constexpr int kRowHeight = 20;
 
-void TextLook(QWidget* w, int pointSize, bool bold)
+// Font sizes in pixels: the layout is measured in them.
+void TextLook(QWidget* w, int pixelSize, bool bold)
 {
     QFont f = w->font();
-    f.setPointSize(pointSize);
+    f.setPixelSize(pixelSize);
     f.setBold(bold);
     w->setFont(f);
     SetPaletteColor(w, QPalette::WindowText, Qt::black);
@@ -30,22 +32,12 @@ void TextLook(QWidget* w, int pointSize, bool bold)
 void Subtitle(QWidget* w) { TextLook(w, 16, false); }
 void Headline(QWidget* w) { TextLook(w, 24, true); }
 
-void ResultList(QWidget* w)
-{
-    auto* list = static_cast<QListWidget*>(w);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setDragDropMode(QAbstractItemView::NoDragDrop);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setUniformItemSizes(true);
-}
-
 const ControlSpec kControls[] = {
     {.name = "cnvIcon", .make = Make<LogoCanvas>, .rect = {20, 22, 50, 54}},
     {.name = "Label1", .make = Make<QLabel>, .rect = {82, 56, 372, 20}, .text = "Search dictionary", .init = Subtitle},
     {.name = "lblHeadline", .make = Make<QLabel>, .rect = {82, 20, 482, 29}, .text = "Quillnest", .init = Headline},
     {.name = "lbSearch", .make = Make<QListWidget>, .rect = {20, 127, 760, 453}, .anchors = AnchorAll, .tabIndex = 1,
-     .init = ResultList},
+     .init = StyleHitList},
     {.name = "ctSearch1", .make = Make<ctSearch>, .rect = {20, 93, 760, 22},
      .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0},
 };
@@ -101,11 +93,8 @@ void wSearchResults::SearchItem(const QString& term)
     const QList<ItemID> hits = SearchDictionary(term);
     const QSignalBlocker quiet(m_lbSearch);
     m_lbSearch->clear();
-    for (const ItemID& hit : ListedHits(hits)) {
-        auto* row = new QListWidgetItem(hit.item.toString(), m_lbSearch);
-        row->setData(RowTagRole, hit.id.toString());
-        row->setSizeHint(QSize(0, kRowHeight));
-    }
+    for (const ItemID& hit : ListedHits(hits))
+        AddHitRow(m_lbSearch, hit.item.toString(), hit.id.toString(), kRowHeight);
     m_lbSearch->clearSelection();
 }
 

@@ -14,10 +14,11 @@
 
 namespace {
 
+// Font sizes in pixels: the layout is measured in them.
 void CaptionLook(QWidget* w)
 {
     QFont f = w->font();
-    f.setPointSize(16);
+    f.setPixelSize(16);
     f.setBold(true);
     w->setFont(f);
     SetPaletteColor(w, QPalette::WindowText, QColor(0x21, 0x21, 0x21));
