@@ -18,8 +18,8 @@
 // "Edit ..." opens the entry editor on the key and shows the key anew when
 // the editor closes; "Print!" hands the page shown to ShowPrintPreview with
 // the title "Print preview"; the close mark raises CloseExplanation, which
-// the host answers by clearing its form's key (ConnectExplanation below
-// does both directions).
+// the host answers by clearing its form's key (a tool window joins the two
+// through qlnHelpWindow).
 
 #include "qlnEmbeddedContainer.h"
 #include "qlnOpening.h"
@@ -120,15 +120,3 @@ private:
     QPushButton* m_btnPrint;
     QTimer* m_timer1;
 };
-
-// Connects a tool form to the explanation panel of its window: every help
-// key that the form raises with GetHelp(key) goes into the panel's fld, and
-// the panel's close mark sets the form's fld to "" (which the form raises
-// as GetHelp("") and so clears the panel). The form needs the signal
-// GetHelp(const QString&) and the setter setFld(const QString&).
-template <class Form>
-void ConnectExplanation(Form* form, ctHTML* panel)
-{
-    QObject::connect(form, &Form::GetHelp, panel, &ctHTML::setFld);
-    QObject::connect(panel, &ctHTML::CloseExplanation, form, [form] { form->setFld(QString()); });
-}

@@ -7,6 +7,7 @@
 #include "WidgetDriver.h"
 #include "dlgDictEdit.h"
 #include "qlnCanvas.h"
+#include "qlnHelpWindow.h"
 #include "qlnMouseLabel.h"
 
 #include <QLabel>
@@ -229,7 +230,15 @@ TEST_F(ExplanationPanel, AFormAndItsPanelAreConnectedBothWays)
 {
     Shipped(QStringLiteral("Theme"), QStringLiteral("Theme"), QStringLiteral("<p>text</p>"));
     qlnCanvas form;
-    ConnectExplanation(&form, &panel);
+    // The relay of a tool window between its form and its panel.
+    struct Window : qlnHelpWindow {
+        void join(QObject* source, QObject* target)
+        {
+            setHelpSource(source);
+            setHelpPanel(target);
+        }
+    } window;
+    window.join(&form, &panel);
     form.setFld(QStringLiteral("Theme"));
     EXPECT_EQ(panel.fld(), QStringLiteral("Theme"));
     EXPECT_EQ(Shows(), Visible(true, true, true));
