@@ -32,7 +32,8 @@ void styleLabel(QWidget* w, const QColor& color)
 {
     auto* label = static_cast<QLabel*>(w);
     QFont font = QApplication::font();
-    font.setPointSize(10);
+    // Font sizes are in pixels, so that the text fits the designed height.
+    font.setPixelSize(10);
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);

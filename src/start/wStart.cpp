@@ -65,11 +65,12 @@ void ShowPicture(QWidget* viewer)
     static_cast<ImageViewer*>(viewer)->setImage(Picture());
 }
 
-void styleHeadlineLabel(QWidget* w, int pointSize, bool bold)
+// Font sizes are in pixels, so that the text fits the designed height.
+void styleHeadlineLabel(QWidget* w, int pixelSize, bool bold)
 {
     auto* label = static_cast<QLabel*>(w);
     QFont font = QApplication::font();
-    font.setPointSize(pointSize);
+    font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(false);
     font.setUnderline(false);

@@ -65,7 +65,7 @@ TEST_F(CopyrightStrip, ShowsTheCreditOfTheRunningBuild)
     EXPECT_EQ(TheApp()->Version(), Settings::version());
     EXPECT_EQ(copyright->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_EQ(copyright->palette().color(QPalette::WindowText), QColor(0x5E, 0x5E, 0x5E));
-    EXPECT_EQ(copyright->font().pointSize(), 10);
+    EXPECT_EQ(copyright->font().pixelSize(), 10);
     EXPECT_TRUE(copyright->isVisible());
 }
 

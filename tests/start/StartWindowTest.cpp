@@ -100,10 +100,10 @@ TEST_F(StartWindow, LabelsShowTheHeadlineAndTheSubLine)
     auto* headline = Control<QLabel>(form(w), QStringLiteral("lblHeadline"));
     auto* sub = Control<QLabel>(form(w), QStringLiteral("Label1"));
     EXPECT_EQ(headline->text(), QStringLiteral("Quillnest"));
-    EXPECT_EQ(headline->font().pointSize(), 24);
+    EXPECT_EQ(headline->font().pixelSize(), 24);
     EXPECT_TRUE(headline->font().bold());
     EXPECT_EQ(sub->text(), QStringLiteral("Your tools for story development"));
-    EXPECT_EQ(sub->font().pointSize(), 16);
+    EXPECT_EQ(sub->font().pixelSize(), 16);
     EXPECT_FALSE(sub->font().bold());
     EXPECT_EQ(headline->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
