@@ -1,17 +1,16 @@
 #include "ctCopyright.h"
 
 #include "App.h"
-#include "ControlStyle.h"
 #include "Errors.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
+#include "LabelStyle.h"
 #include "LinkCursor.h"
 #include "RectangleShape.h"
 #include "Settings.h"
 #include "UrlOpener.h"
 #include "qlnMouseLabel.h"
 
-#include <QApplication>
 #include <QUrl>
 
 namespace {
@@ -28,22 +27,6 @@ void styleBand(QWidget* w)
     band->setCornerSize(16);
 }
 
-void styleLabel(QWidget* w, const QColor& color)
-{
-    auto* label = static_cast<QLabel*>(w);
-    QFont font = QApplication::font();
-    // Font sizes are in pixels, so that the text fits the designed height.
-    font.setPixelSize(10);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    label->setFont(font);
-    label->setWordWrap(false);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setAutoFillBackground(false);
-    SetPaletteColor(label, QPalette::WindowText, color);
-}
-
 const ControlSpec kControls[] = {
     {.name = "Rectangle1", .make = Make<RectangleShape>, .rect = {-8, 0, 680, 22},
      .anchors = AnchorLeft | AnchorRight | AnchorBottom, .tabIndex = 1, .init = styleBand},
@@ -51,13 +34,13 @@ const ControlSpec kControls[] = {
      .anchors = AnchorRight | AnchorTop, .tabIndex = 0, .text = "Known bugs",
      .align = Qt::AlignRight | Qt::AlignVCenter,
      .init = [](QWidget* w) {
-         styleLabel(w, QColor(0x04, 0x33, 0xFF));
+         StyleLabel(w, 10, false, QColor(0x04, 0x33, 0xFF));
          w->hide();
      }},
     // Its text is written when it opens.
     {.name = "lblCopyright", .make = Make<qlnMouseLabel>, .rect = {86, 0, 492, 20},
      .anchors = AnchorLeft | AnchorRight | AnchorTop, .tabIndex = 2, .text = "Copyright",
-     .align = Qt::AlignCenter, .init = [](QWidget* w) { styleLabel(w, QColor(0x5E, 0x5E, 0x5E)); }},
+     .align = Qt::AlignCenter, .init = [](QWidget* w) { StyleLabel(w, 10, false, QColor(0x5E, 0x5E, 0x5E)); }},
 };
 
 } // namespace

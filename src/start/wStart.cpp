@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "HttpBackgroundRequest.h"
 #include "ImageViewer.h"
+#include "LabelStyle.h"
 #include "Log.h"
 #include "MainMenuBar.h"
 #include "ProgramPictures.h"
@@ -65,20 +66,10 @@ void ShowPicture(QWidget* viewer)
     static_cast<ImageViewer*>(viewer)->setImage(Picture());
 }
 
-// Font sizes are in pixels, so that the text fits the designed height.
-void styleHeadlineLabel(QWidget* w, int pixelSize, bool bold)
+void styleHeadline(QWidget* w, int pixelSize, bool bold)
 {
-    auto* label = static_cast<QLabel*>(w);
-    QFont font = QApplication::font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    label->setFont(font);
-    label->setWordWrap(false);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setFocusPolicy(Qt::TabFocus);
-    SetPaletteColor(label, QPalette::WindowText, Qt::black);
+    StyleLabel(w, pixelSize, bold, Qt::black);
+    w->setFocusPolicy(Qt::TabFocus);
 }
 
 constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
@@ -102,9 +93,9 @@ const ControlSpec kControls[] = {
     {.name = "ImageViewer8", .make = Make<ImageViewer>, .rect = {656, 308, 200, 200}, .anchors = kLeftTop,
      .tabIndex = 7, .init = ShowPicture<Kachel_FiveCommandments_200x200>},
     {.name = "lblHeadline", .make = Make<QLabel>, .rect = {82, 18, 482, 29}, .anchors = kLeftTop, .tabIndex = 9,
-     .text = "Quillnest", .init = [](QWidget* w) { styleHeadlineLabel(w, 24, true); }},
+     .text = "Quillnest", .init = [](QWidget* w) { styleHeadline(w, 24, true); }},
     {.name = "Label1", .make = Make<QLabel>, .rect = {82, 52, 372, 20}, .anchors = kLeftTop, .tabIndex = 11,
-     .text = "Your tools for story development", .init = [](QWidget* w) { styleHeadlineLabel(w, 16, false); }},
+     .text = "Your tools for story development", .init = [](QWidget* w) { styleHeadline(w, 16, false); }},
     {.name = "ctCopyright1", .make = Make<ctCopyright>, .rect = {0, 748, 876, 20},
      .anchors = AnchorLeft | AnchorRight | AnchorBottom, .tabIndex = 12},
     {.name = "ImageViewer9", .make = Make<ImageViewer>, .rect = {20, 520, 200, 200}, .anchors = kLeftTop,

@@ -199,6 +199,15 @@ protected:
         return page;
     }
 
+    // Shows the start window and returns once its check has reached the
+    // server (which does not answer).
+    wStart* openWhileTheServerWaits(const Server& server)
+    {
+        wStart* w = openStartWindow();
+        EXPECT_TRUE(ProcessUntil([&] { return server.connectionCount() == 1; }, 3000));
+        return w;
+    }
+
     // Shows the start window and waits until its check has ended and its
     // reply has been handled.
     wStart* openAndWaitForTheCheck()
@@ -318,8 +327,7 @@ TEST_F(VersionCheckFetch, ClosingTheWindowEndsTheCheckAtOnce)
 {
     Server server(Server::Mode::Silent);
     ScopedVersionPage page(pageOf(server, 5s));
-    QPointer<wStart> w = openStartWindow();
-    ASSERT_TRUE(ProcessUntil([&] { return server.connectionCount() == 1; }, 3000));
+    QPointer<wStart> w = openWhileTheServerWaits(server);
     QElapsedTimer clock;
     clock.start();
     w->close();
@@ -345,8 +353,7 @@ TEST_F(VersionCheckFetch, QuittingCancelsAndJoinsTheTransfer)
 {
     Server server(Server::Mode::Silent);
     ScopedVersionPage page(pageOf(server, 5s));
-    QPointer<wStart> w = openStartWindow();
-    ASSERT_TRUE(ProcessUntil([&] { return server.connectionCount() == 1; }, 3000));
+    QPointer<wStart> w = openWhileTheServerWaits(server);
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
