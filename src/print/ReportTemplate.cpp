@@ -63,6 +63,8 @@ QString ReportFooter()
         + QStringLiteral("\">Quillnest</a>: Your tools for story development.<br>\nHave fun writing!</center></div>");
 }
 
+QString EmptyPage() { return QStringLiteral("<html><head></head><body></body></html>"); }
+
 QString FillTemplate(const QString& templateText, const QList<TemplateValue>& values)
 {
     QVector<bool> filled(values.size(), false);

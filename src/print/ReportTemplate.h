@@ -11,6 +11,8 @@
 QString ReportStyleSheet();
 // The footer line that goes in for "@copyright" in every tool report.
 QString ReportFooter();
+// The page shown where there is nothing to show.
+QString EmptyPage();
 
 struct TemplateValue {
     QString name;  // the placeholder without its "@"; may contain "-"

@@ -26,6 +26,12 @@ TEST(ReportPieces, FooterLinksTheHomePage)
                                   .arg(Settings::homePage()));
 }
 
+TEST(ReportPieces, TheEmptyPage)
+{
+    EXPECT_EQ(EmptyPage(), QStringLiteral("<html><head></head><body></body></html>"));
+    EXPECT_EQ(EmptyPage().size(), 39);
+}
+
 TEST(FillTemplate, FillsFirstOccurrencesInOnePass)
 {
     const QString page = FillTemplate(QStringLiteral("<head>@css</head><h1>@caption</h1>@content<hr>@copyright @caption"),

@@ -1,0 +1,7 @@
+#include "ctPrintMac.h"
+
+ctPrintMac::ctPrintMac(QWidget* parent)
+    : ctPrint(parent)
+{
+    setObjectName(QStringLiteral("ctPrintMac"));
+}

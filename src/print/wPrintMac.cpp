@@ -1,0 +1,6 @@
+#include "wPrintMac.h"
+
+wPrintMac::wPrintMac(QWidget* parent)
+    : wPrint(Design::Mac, parent)
+{
+}
