@@ -16,6 +16,9 @@
 #include "UrlOpener.h"
 #include "VersionCheck.h"
 #include "ctCopyright.h"
+#include "ctSearch.h"
+#include "wSearch.h"
+#include "wSearchResults.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +95,9 @@ const ControlSpec kControls[] = {
      .tabIndex = 6, .init = ShowPicture<Kachel_EventSynthesis_200x200>},
     {.name = "ImageViewer8", .make = Make<ImageViewer>, .rect = {656, 308, 200, 200}, .anchors = kLeftTop,
      .tabIndex = 7, .init = ShowPicture<Kachel_FiveCommandments_200x200>},
+    // Its list opens downward over the tiles of the first row.
+    {.name = "ctSearch1", .make = Make<ctSearch>, .rect = {656, 20, 200, 22}, .anchors = kLeftTop, .tabIndex = 8,
+     .init = SetWhiteBackground},
     {.name = "lblHeadline", .make = Make<QLabel>, .rect = {82, 18, 482, 29}, .anchors = kLeftTop, .tabIndex = 9,
      .text = "Quillnest", .init = [](QWidget* w) { styleHeadline(w, 24, true); }},
     {.name = "Label1", .make = Make<QLabel>, .rect = {82, 52, 372, 20}, .anchors = kLeftTop, .tabIndex = 11,
@@ -165,6 +171,10 @@ void wStart::CreateControls()
         connect(viewer, &ImageViewer::MouseDown, this, [this, viewer] { ImageViewer_MouseDown(viewer); });
         connect(viewer, &ImageViewer::MouseEnter, this, [this, viewer] { ImageViewer_MouseEnter(viewer); });
     }
+    m_search = Control<ctSearch>(m_form, QStringLiteral("ctSearch1"));
+    connect(m_search, &ctSearch::PerformSearch, this, &wStart::ctSearch1_PerformSearch);
+    connect(m_search, &ctSearch::Pressed, this, &wStart::ctSearch1_Pressed);
+    connect(m_search, &ctSearch::HideSearchResults, this, &wStart::ctSearch1_HideSearchResults);
 }
 
 void wStart::showEvent(QShowEvent* event)
@@ -198,6 +208,27 @@ void wStart::ImageViewer_MouseDown(ImageViewer* tile)
 }
 
 void wStart::ImageViewer_MouseEnter(ImageViewer* tile) { tile->setCursor(Qt::PointingHandCursor); }
+
+// --- the search box ------------------------------------------------------------------
+
+void wStart::ctSearch1_PerformSearch()
+{
+    // "Create new ..." opens the entry editor modally, any other hit a new
+    // dictionary window given the whole entry tag. The list stays open.
+    wSearch::OpenHit(m_search->SelectedTag());
+}
+
+void wStart::ctSearch1_Pressed(const QString& term)
+{
+    // This window's box keeps its text and its list.
+    wSearchResults::HandOver(term);
+}
+
+void wStart::ctSearch1_HideSearchResults()
+{
+    // The tiles under the closed list are drawn again at once.
+    repaint();
+}
 
 // --- the version check ------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 
 class HttpBackgroundRequest;
 class ImageViewer;
+class ctSearch;
 struct HttpResponse;
 
 class wStart : public QMainWindow {
@@ -48,9 +49,13 @@ private:
     void Event_Opening();
     void ImageViewer_MouseDown(ImageViewer* tile);
     void ImageViewer_MouseEnter(ImageViewer* tile);
+    void ctSearch1_PerformSearch();
+    void ctSearch1_Pressed(const QString& term);
+    void ctSearch1_HideSearchResults();
     void VersionReply(const HttpResponse& response, const QString& system, const QString& versionDate);
 
     QWidget* m_form = nullptr;
+    ctSearch* m_search = nullptr;
     bool m_opened = false;
     std::unique_ptr<HttpBackgroundRequest> m_versionRequest;
 
