@@ -35,7 +35,7 @@ LogCapture::~LogCapture() { setLogSink(nullptr); }
 
 QString ShippedSqlFolder() { return QStringLiteral(":/db"); }
 
-TestDatabases::TestDatabases(bool withSampleIdea)
+TestDatabases::TestDatabases(bool withSampleIdea, bool withShippedDictionary)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("cannot make a temporary folder");
@@ -44,6 +44,10 @@ TestDatabases::TestDatabases(bool withSampleIdea)
     if (!db.CreateDatabase())
         throw std::runtime_error("cannot create the test database");
     BuildProjectDatabase(db, ProjectSql::load(ShippedSqlFolder()), ProjectSchemaVersion, withSampleIdea);
+    if (!withShippedDictionary) {
+        db.ExecuteSQL(QStringLiteral("DELETE FROM Dictionary"));
+        db.ExecuteSQL(QStringLiteral("DELETE FROM sqlite_sequence WHERE name='Dictionary'"));
+    }
     db.ExecuteSQL(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
 
     dbs = Database();

@@ -44,10 +44,12 @@ private:
 // Opens db, dbs and dbu on new files in a temporary folder: db built from
 // the real schema and reference rows (without key), the two dictionaries
 // with their Dictionary tables; then makes a fresh AppState. The globals
-// are closed again when it goes out of scope.
+// are closed again when it goes out of scope. The shipped dictionary
+// entries of db are left out unless asked for, so that a test of the
+// dictionary starts from its own entries alone.
 class TestDatabases {
 public:
-    explicit TestDatabases(bool withSampleIdea = false);
+    explicit TestDatabases(bool withSampleIdea = false, bool withShippedDictionary = false);
     ~TestDatabases();
     QString folder() const { return m_dir.path(); }
     // Makes a new AppState from db, as the idea chooser does.

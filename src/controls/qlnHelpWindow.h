@@ -1,0 +1,60 @@
+#pragma once
+
+// The base of a tool window that holds a form and an explanation panel side
+// by side, and joins the two:
+//
+// - every key the help source raises with GetHelp(QString) goes into the
+//   panel's fld exactly as received: no test for an empty or a repeated
+//   key, so the panel builds its page anew each time;
+// - when the writer closes the explanation (the panel's
+//   CloseExplanation()), the source's fld is set to "", and the empty key
+//   travels back through the source's GetHelp to the panel, so that the key
+//   the form holds and the key the panel shows stay the same.
+//
+// The help source is a tool form (qlnHelpForm) or the canvas that carries
+// one (qlnCanvas); the panel is the explanation panel. Both are joined by
+// their Qt property "fld" and their signals, so this layer needs neither
+// class. Everything is delivered synchronously.
+//
+//     auto* form = new ctGenre(this);          // placed, its fld empty
+//     setHelpSource(form);                     // then subscribed
+//     auto* panel = new ctHTML(this);
+//     setHelpPanel(panel);
+//
+// A window with no close relay (its form cannot take the empty key back)
+// simply does not call setHelpPanel.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class qlnHelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit qlnHelpWindow(QWidget* parent = nullptr);
+
+    QObject* helpSource() const { return m_source; }
+    QObject* helpPanel() const { return m_panel; }
+
+protected:
+    // Subscribes the window to the source's GetHelp. Raises MissingObject
+    // when the source has no such signal or no property fld.
+    void setHelpSource(QObject* source);
+    // Keys go to this panel from now on, and its CloseExplanation reaches
+    // the window. Raises MissingObject when the panel has no property fld
+    // or no such signal.
+    void setHelpPanel(QObject* panel);
+
+protected slots:
+    // The two shared handlers. A key that arrives before the panel exists
+    // is only held by the source.
+    void HelpSource_GetHelp(const QString& key);
+    void HelpPanel_CloseExplanation();
+
+private:
+    QPointer<QObject> m_source;
+    QPointer<QObject> m_panel;
+    QMetaObject::Connection m_sourceConnection;
+    QMetaObject::Connection m_panelConnection;
+};
