@@ -17,6 +17,7 @@
 #include "VersionCheck.h"
 #include "ctCopyright.h"
 #include "ctSearch.h"
+#include "wIdea.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 
@@ -51,7 +52,7 @@ struct ToolTile {
 };
 
 const ToolTile kTiles[] = {
-    {"ImageViewer1", nullptr},  // wIdea
+    {"ImageViewer1", OpenWindow<wIdea>},
     {"ImageViewer2", nullptr},  // wGenre
     {"ImageViewer3", nullptr},  // wFoolscap
     {"ImageViewer4", nullptr},  // wPOP

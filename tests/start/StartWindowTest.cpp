@@ -8,9 +8,11 @@
 #include "StartFixture.h"
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
+#include "wIdea.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 
 namespace {
 
@@ -181,15 +183,39 @@ TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
     EXPECT_TRUE(messages->messages().isEmpty());
 }
 
-TEST_F(StartWindow, ClosingItLeavesTheOtherWindowsOpen)
+TEST_F(StartWindow, EachPressOnTheIdeaTileOpensAnotherIdeaWindow)
 {
     wStart* w = openStartWindow();
-    auto* tool = new QWidget();
-    tool->show();
+    MouseDownOn(viewer(w, "ImageViewer1"));
+    ASSERT_EQ(otherWindows().size(), 1);
+    auto* first = qobject_cast<wIdea*>(otherWindows().first());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->parentWidget(), nullptr);
+    // A press, not a click: no release is needed.
+    MouseDownOn(viewer(w, "ImageViewer1"));
+    ASSERT_EQ(otherWindows().size(), 2);
+    for (QWidget* window : otherWindows()) {
+        EXPECT_NE(qobject_cast<wIdea*>(window), nullptr);
+        // Only the start window carries the menu bar.
+        EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+    }
+    EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
+}
+
+TEST_F(StartWindow, ClosingItLeavesTheToolWindowsOpenAndUsable)
+{
+    wStart* w = openStartWindow();
+    MouseDownOn(viewer(w, "ImageViewer1"));
+    ASSERT_EQ(otherWindows().size(), 1);
+    QPointer<wIdea> idea = qobject_cast<wIdea*>(otherWindows().first());
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(tool->isVisible());
-    delete tool;
+    ASSERT_FALSE(idea.isNull());
+    EXPECT_TRUE(idea->isVisible());
+    EXPECT_TRUE(idea->isEnabled());
+    idea->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(idea.isNull());
 }
 
 } // namespace
