@@ -132,8 +132,8 @@ wStart::~wStart()
 {
     CancelVersionCheck();
     // The menu bar outlives the window: the next start window shows it.
-    if (menuBar() == MainMenuBar::Shared())
-        MainMenuBar::Shared()->setParent(nullptr);
+    if (auto* bar = qobject_cast<MainMenuBar*>(menuWidget()))
+        bar->setParent(nullptr);
 }
 
 wStart* wStart::ImplicitInstance()
