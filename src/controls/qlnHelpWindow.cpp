@@ -37,22 +37,23 @@ qlnHelpWindow::qlnHelpWindow(QWidget* parent)
 
 void qlnHelpWindow::setHelpSource(QObject* source)
 {
-    fldProperty(source);
-    const QMetaMethod getHelp = signalOf(source, "GetHelp(QString)");
-    const int slot = staticMetaObject.indexOfSlot("HelpSource_GetHelp(QString)");
-    disconnect(m_sourceConnection);
-    m_source = source;
-    m_sourceConnection = connect(source, getHelp, this, staticMetaObject.method(slot), Qt::DirectConnection);
+    join(source, "GetHelp(QString)", "HelpSource_GetHelp(QString)", m_source, m_sourceConnection);
 }
 
 void qlnHelpWindow::setHelpPanel(QObject* panel)
 {
-    fldProperty(panel);
-    const QMetaMethod close = signalOf(panel, "CloseExplanation()");
-    const int slot = staticMetaObject.indexOfSlot("HelpPanel_CloseExplanation()");
-    disconnect(m_panelConnection);
-    m_panel = panel;
-    m_panelConnection = connect(panel, close, this, staticMetaObject.method(slot), Qt::DirectConnection);
+    join(panel, "CloseExplanation()", "HelpPanel_CloseExplanation()", m_panel, m_panelConnection);
+}
+
+void qlnHelpWindow::join(QObject* object, const char* signal, const char* slot, QPointer<QObject>& held,
+                         QMetaObject::Connection& connection)
+{
+    fldProperty(object);
+    const QMetaMethod raised = signalOf(object, signal);
+    disconnect(connection);
+    held = object;
+    connection = connect(object, raised, this, staticMetaObject.method(staticMetaObject.indexOfSlot(slot)),
+                         Qt::DirectConnection);
 }
 
 void qlnHelpWindow::HelpSource_GetHelp(const QString& key)

@@ -53,6 +53,11 @@ protected slots:
     void HelpPanel_CloseExplanation();
 
 private:
+    // Checks the object's fld and signal, then connects the signal to the
+    // window's slot in place of the connection held before.
+    void join(QObject* object, const char* signal, const char* slot, QPointer<QObject>& held,
+              QMetaObject::Connection& connection);
+
     QPointer<QObject> m_source;
     QPointer<QObject> m_panel;
     QMetaObject::Connection m_sourceConnection;

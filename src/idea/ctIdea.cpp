@@ -49,7 +49,8 @@ void setUpHeading(QWidget* w)
     setUpLabel(w);
     QFont f = w->font();
     f.setBold(true);
-    f.setPointSize(24);
+    // The layout's sizes are pixels, its font sizes too.
+    f.setPixelSize(24);
     w->setFont(f);
 }
 
@@ -57,7 +58,7 @@ void setUpIntroduction(QWidget* w)
 {
     setUpWrappingLabel(w);
     QFont f = w->font();
-    f.setPointSize(16);
+    f.setPixelSize(16);
     w->setFont(f);
 }
 
