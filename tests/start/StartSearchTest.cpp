@@ -7,6 +7,7 @@
 #include "FormBuilder.h"
 #include "Globals.h"
 #include "ImageViewer.h"
+#include "OpenWindows.h"
 #include "QtPrinters.h"
 #include "StartFixture.h"
 #include "WidgetDriver.h"
@@ -20,24 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-template <class W>
-QList<W*> OpenWindows()
-{
-    QList<W*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<W*>(w); window && window->isVisible())
-            windows << window;
-    return windows;
-}
-
-QStringList Rows(const QListWidget* list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
 
 // Counts the paint events a widget receives.
 class PaintCount : public QObject {
@@ -71,7 +54,7 @@ protected:
         return db.LastRowID();
     }
 
-    int rowOf(const QString& caption) const { return Rows(box->lbSearchResult()).indexOf(caption); }
+    int rowOf(const QString& caption) const { return ListRows(box->lbSearchResult()).indexOf(caption); }
 
     qint64 theme = 0;
     qint64 themes = 0;
@@ -138,19 +121,19 @@ TEST_F(StartSearch, CreateNewOpensTheEntryEditorModallyForANewEntry)
 TEST_F(StartSearch, EnterHandsTheTermToTheOneSearchResultsWindow)
 {
     box->sfDictionary()->setText(QStringLiteral("theme"));
-    const QStringList listBefore = Rows(box->lbSearchResult());
+    const QStringList listBefore = ListRows(box->lbSearchResult());
     PressKey(box->sfDictionary(), Qt::Key_Return);
 
     ASSERT_EQ(OpenWindows<wSearchResults>().size(), 1);
     wSearchResults* results = OpenWindows<wSearchResults>().first();
     EXPECT_EQ(results->ctSearch1()->sfDictionary()->text(), QStringLiteral("theme"));
     EXPECT_TRUE(results->ctSearch1()->lbSearchResult()->isHidden());
-    EXPECT_TRUE(Rows(results->lbSearch()).contains(QStringLiteral("Theme")));
-    EXPECT_TRUE(Rows(results->lbSearch()).contains(QStringLiteral("Theme of the story")));
+    EXPECT_TRUE(ListRows(results->lbSearch()).contains(QStringLiteral("Theme")));
+    EXPECT_TRUE(ListRows(results->lbSearch()).contains(QStringLiteral("Theme of the story")));
     // The start window's box keeps its text and its list; it stays open.
     EXPECT_EQ(box->sfDictionary()->text(), QStringLiteral("theme"));
     EXPECT_FALSE(box->lbSearchResult()->isHidden());
-    EXPECT_EQ(Rows(box->lbSearchResult()), listBefore);
+    EXPECT_EQ(ListRows(box->lbSearchResult()), listBefore);
     EXPECT_TRUE(window->isVisible());
 
     box->sfDictionary()->setText(QStringLiteral("story"));
@@ -158,7 +141,7 @@ TEST_F(StartSearch, EnterHandsTheTermToTheOneSearchResultsWindow)
     ASSERT_EQ(OpenWindows<wSearchResults>().size(), 1);
     EXPECT_EQ(OpenWindows<wSearchResults>().first(), results);
     EXPECT_EQ(results->ctSearch1()->sfDictionary()->text(), QStringLiteral("story"));
-    EXPECT_EQ(Rows(results->lbSearch()), QStringList{QStringLiteral("Theme of the story")});
+    EXPECT_EQ(ListRows(results->lbSearch()), QStringList{QStringLiteral("Theme of the story")});
 }
 
 TEST_F(StartSearch, EmptyingTheFieldClosesTheListAndRedrawsTheTilesAtOnce)
