@@ -12,4 +12,6 @@ QString supportContact() { return QString::fromUtf8(QuillnestBuild::SupportConta
 QString supportUpdate() { return QString::fromUtf8(QuillnestBuild::SupportUpdate); }
 QString homePage() { return QString::fromUtf8(QuillnestBuild::HomePage); }
 QString connectivityCheckUrl() { return QString::fromUtf8(QuillnestBuild::ConnectivityCheckUrl); }
+QString versionPageUrl() { return QString::fromUtf8(QuillnestBuild::VersionPageUrl); }
+QString downloadPageUrl() { return QString::fromUtf8(QuillnestBuild::DownloadPageUrl); }
 } // namespace Settings

@@ -16,4 +16,8 @@ QString supportUpdate();
 QString homePage();
 // The plain-HTTP address that IsConnected asks for its headers.
 QString connectivityCheckUrl();
+// The maker's page that names the newest release per system, and the page
+// that the notice of a newer version opens (both https).
+QString versionPageUrl();
+QString downloadPageUrl();
 } // namespace Settings

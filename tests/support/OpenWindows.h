@@ -1,0 +1,29 @@
+#pragma once
+
+// What a test reads of the windows a press opened and of a list's rows.
+
+#include <QApplication>
+#include <QList>
+#include <QListWidget>
+#include <QStringList>
+#include <QWidget>
+
+// The visible top-level windows of the class, in no particular order.
+template <class W>
+QList<W*> OpenWindows()
+{
+    QList<W*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<W*>(w); window && window->isVisible())
+            windows << window;
+    return windows;
+}
+
+// The texts of a list's rows, in order.
+inline QStringList ListRows(const QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
