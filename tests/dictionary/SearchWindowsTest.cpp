@@ -6,6 +6,7 @@
 #include "HtmlViewer.h"
 #include "LogoCanvas.h"
 #include "MyFunctions.h"
+#include "OpenWindows.h"
 #include "WidgetDriver.h"
 #include "ctSearch.h"
 #include "dlgDictEdit.h"
@@ -22,16 +23,6 @@
 
 namespace {
 
-template <class W>
-QList<W*> OpenWindows()
-{
-    QList<W*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = qobject_cast<W*>(w); window && window->isVisible())
-            windows << window;
-    return windows;
-}
-
 class SearchWindows : public DictionaryTest {
 protected:
     ~SearchWindows() override
@@ -43,13 +34,7 @@ protected:
     }
     static bool CloseMarkShown(wSearch* w) { return !w->ctHTML1()->lblClose()->isHidden(); }
     using DictionaryTest::Rows;
-    static QStringList Rows(QListWidget* list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
+    static QStringList Rows(QListWidget* list) { return ListRows(list); }
     static void Choose(ctSearch* box, const QString& term, int row)
     {
         box->sfDictionary()->setText(term);
