@@ -94,9 +94,9 @@ QString PlatformLineEnd()
 #endif
 }
 
-static bool isNumber(const QVariant& v)
+NumberKind NumberKindOf(const QVariant& value)
 {
-    switch (v.metaType().id()) {
+    switch (value.metaType().id()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
@@ -105,28 +105,30 @@ static bool isNumber(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
+        return NumberKind::Integer;
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
+        return NumberKind::Real;
     default:
-        return false;
+        return NumberKind::NotANumber;
     }
+}
+
+// A boolean goes into a statement as 0 or 1.
+static bool isNumber(const QVariant& v)
+{
+    return NumberKindOf(v) != NumberKind::NotANumber || v.metaType().id() == QMetaType::Bool;
 }
 
 static QString numberText(const QVariant& v)
 {
-    switch (v.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (NumberKindOf(v) == NumberKind::Real)
         // The shortest text that reads back as the same double.
         return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
+    const int type = v.metaType().id();
+    if (type == QMetaType::ULong || type == QMetaType::ULongLong)
         return QString::number(v.toULongLong());
-    default:
-        return QString::number(v.toLongLong());
-    }
+    return QString::number(v.toLongLong());
 }
 
 QString SQLInsertFromDictionary(const RowDictionary& row, const QString& table)

@@ -32,6 +32,11 @@ qint64 PopupIndexOfRowTag(const QComboBox* popup, qint64 value);
 qint64 ListBoxIndexOfRowTag(const QListWidget* listBox, qint64 value);
 qint64 ListBoxIndexOfRowTag(const QTreeWidget* listBox, qint64 value);
 
+// What kind of number a value holds: an integer of any width, a double or
+// float, or none (text, booleans, NULL and everything else).
+enum class NumberKind { NotANumber, Integer, Real };
+NumberKind NumberKindOf(const QVariant& value);
+
 // One row as an insertion-ordered dictionary from column name to value. An
 // invalid QVariant stands for NULL.
 using RowDictionary = QList<QPair<QString, QVariant>>;

@@ -109,30 +109,17 @@ QVariantMap MyFunctions::ArrDiscovery(const QList<qint64>& values) const
 bool MyFunctions::IsNumber(const QVariant& value) const
 {
     QString text;
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
+    const NumberKind kind = NumberKindOf(value);
+    if (kind == NumberKind::Integer)
         text = value.toString();
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float:
+    else if (kind == NumberKind::Real)
         text = defaultNumberText(value.toDouble());
-        break;
-    case QMetaType::QString:
+    else if (value.metaType().id() == QMetaType::QString)
         text = value.toString();
-        break;
-    case QMetaType::QByteArray:
+    else if (value.metaType().id() == QMetaType::QByteArray)
         text = QString::fromUtf8(value.toByteArray());
-        break;
-    default:
+    else
         return false; // null, booleans, dates, lists: no number at all
-    }
     // The reading of numbers: C-locale decimal text, optionally signed, with
     // an optional exponent; infinities and NaN are no numbers.
     bool ok = false;
