@@ -1,6 +1,8 @@
 #include "ControlStyle.h"
 
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 #include <QWidget>
 
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
@@ -26,4 +28,23 @@ void StyleLongTextArea(QWidget* plainTextEdit)
     ta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetPaletteColor(ta, QPalette::Text, Qt::black);
     SetPaletteColor(ta, QPalette::Base, Qt::white);
+}
+
+void StyleRowList(QWidget* treeWidget, const QStringList& headings)
+{
+    auto* list = static_cast<QTreeWidget*>(treeWidget);
+    list->setColumnCount(int(headings.size()));
+    list->setHeaderLabels(headings);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSortingEnabled(false);
+    list->setDragEnabled(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setFocusPolicy(Qt::StrongFocus);
+    list->header()->setSectionsMovable(false);
+    list->header()->setStretchLastSection(false);
 }
