@@ -1,5 +1,6 @@
 #include "dlgTP.h"
 
+#include "ChangeWriteReporter.h"
 #include "DisplayDataGuard.h"
 #include "SceneStyle.h"
 #include "GlobalRoutines.h"
@@ -93,9 +94,8 @@ void dlgTP::tphow_ValueChanged(tphowBox* member)
     const QString flags = QLatin1String(m_tphow[0]->isChecked() ? "1" : "0")
                           + QLatin1String(m_tphow[1]->isChecked() ? "1" : "0");
     const qint64 id = recordContext().CurrentTPPCId;
-    try {
-        db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tphow=? WHERE id=?"), {flags, id});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
-    }
+    // A failure keeps the boxes as the writer set them; the next change
+    // stores both again.
+    ChangeWriteReporter::Run(
+        [&] { db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tphow=? WHERE id=?"), {flags, id}); });
 }

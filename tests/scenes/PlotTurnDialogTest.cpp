@@ -1,6 +1,7 @@
 // The plot-turn details dialogs: the fill on opening, the category switch
 // of each, the flag string of the turning point, and the row they edit.
 
+#include "ChangeWriteReporter.h"
 #include "SceneFixture.h"
 #include "SignalCount.h"
 #include "TableWriteLog.h"
@@ -209,6 +210,25 @@ TEST_F(PlotTurnDialog, EachChangeOfABoxStoresBothFlagsAtOnce)
     EXPECT_EQ(log.valuesSet(QStringLiteral("TPPC"), QStringLiteral("tphow")),
               (QList<QVariant>{"10", "11", "01", "00"}));
     EXPECT_EQ(log.writes().size(), 4);
+}
+
+TEST_F(PlotTurnDialog, AFailedFlagWriteIsToldOnceAndTheNextChangeStoresBoth)
+{
+    ChangeWriteReporter::Succeeded();
+    const qint64 t = AddTPPC(scene, 2, QString(), "00");
+    auto dialog = show<dlgTP>(t);
+    db.ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF tphow ON TPPC BEGIN SELECT "
+                                 "RAISE(ABORT, 'read-only'); END"));
+    dialog->tphow(0)->setChecked(true);
+    dialog->tphow(1)->setChecked(true);
+    EXPECT_EQ(messages->texts(), QStringList{"DB Error: read-only"});
+    EXPECT_TRUE(dialog->tphow(0)->isChecked());
+    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), QStringLiteral("00"));
+
+    db.ExecuteSQL(QStringLiteral("DROP TRIGGER temp.refuse"));
+    dialog->tphow(1)->setChecked(false);
+    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), QStringLiteral("10"));
+    EXPECT_EQ(messages->texts().size(), 1);
 }
 
 TEST_F(PlotTurnDialog, WithoutAPlotTurnNothingIsShownAndNothingStored)
