@@ -3,10 +3,10 @@
 // Makes files and folders unwritable for its scope, as a writer's read-only
 // file, read-only folder or locked-down disk is: every write bit of the
 // paths is cleared. Permissions do not stop root, so when the tests run as
-// root the thread's file-system user becomes an ordinary one for the scope
-// (setfsuid) and the kernel refuses the writes as it would for the writer;
-// the folders above the paths are opened for reading and search so that
-// this user still reaches them. Everything is put back by lift() or at the
+// root the thread's file-system user and group become ordinary ones for the
+// scope (setfsuid, setfsgid) and the kernel refuses the writes as it would
+// for the writer; the folders above the paths are opened for reading and
+// search so that this user still reaches them. Everything is put back by lift() or at the
 // end of the scope.
 
 #include <QFileDevice>
