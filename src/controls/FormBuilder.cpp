@@ -5,7 +5,7 @@
 #include "qlnBinding.h"
 #include "qlnOpening.h"
 #include "qlnPopup.h"
-#include "qlnRadioGroup.h"
+#include "RadioGroup.h"
 #include "qlnTextArea.h"
 
 #include <QAbstractButton>
@@ -41,7 +41,7 @@ void applyText(QWidget* w, const QString& text)
         popup->setCurrentIndex(selected);
         return;
     }
-    if (auto* group = qobject_cast<qlnRadioGroup*>(w)) {
+    if (auto* group = qobject_cast<RadioGroup*>(w)) {
         group->setItems(text.split(QLatin1Char('\n')));
         return;
     }

@@ -7,7 +7,7 @@
 #include "Globals.h"
 #include "HttpBackgroundRequest.h"
 #include "ImageViewer.h"
-#include "LabelStyle.h"
+#include "FormStyle.h"
 #include "Log.h"
 #include "MainMenuBar.h"
 #include "ProgramPictures.h"
