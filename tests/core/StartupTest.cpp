@@ -514,7 +514,9 @@ TEST_P(UnwritableStartup, TellsWhereTheFileIsOnEveryStartAndTouchesNothing)
     const QByteArray fileBefore = fileHash(dbFile());
     const QByteArray walBefore = fileHash(wal());
     {
-        WriteProtection readOnly({GetParam().folder ? data.programFolder() : dbFile()});
+        const QString protectedPath = GetParam().folder ? data.programFolder() : dbFile();
+        WriteProtection readOnly({protectedPath});
+        ASSERT_TRUE(WriteProtection::refusesWrites(protectedPath));
         for (int run = 1; run <= 2; ++run) {
             SCOPED_TRACE(run);
             messages->clear();

@@ -74,9 +74,11 @@ void WriteProtection::lift()
     m_active = false;
 }
 
-bool WriteProtection::refusesNewFileIn(const QString& folder)
+bool WriteProtection::refusesWrites(const QString& path)
 {
-    QFile probe(QDir(folder).filePath(QStringLiteral(".write-probe")));
+    if (!QFileInfo(path).isDir())
+        return !QFile(path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    QFile probe(QDir(path).filePath(QStringLiteral(".write-probe")));
     if (!probe.open(QIODevice::WriteOnly))
         return true;
     probe.close();

@@ -24,9 +24,10 @@ public:
 
     // Gives back the permissions and the thread's file-system user.
     void lift();
-    // Whether a new file in the folder is refused now: the check that the
-    // protection holds on this machine.
-    static bool refusesNewFileIn(const QString& folder);
+    // Whether the path refuses writes now (a file: opening it for writing;
+    // a folder: a new file in it): the check that the protection holds on
+    // this machine.
+    static bool refusesWrites(const QString& path);
 
 private:
     QList<QPair<QString, QFileDevice::Permissions>> m_saved;
