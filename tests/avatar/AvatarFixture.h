@@ -17,12 +17,15 @@
 #include "TestEnvironment.h"
 #include "ctAvatar.h"
 #include "ctAvatarList.h"
+#include "ctHTML.h"
 #include "popValence.h"
+#include "wAvatarDevelopment.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -180,4 +183,24 @@ protected:
     qint64 selected() const { return Selected(form.get()); }
     popValence* member(const char* array, int index) const { return Member(form.get(), array, index); }
     qint64 contextAvatar() const { return form->recordContext().CurrentAvatarID; }
+};
+
+// Avatar windows of the test's own, as the avatar tile opens them; they go
+// with the test.
+class AvatarWindowsTest : public AvatarTest {
+protected:
+    AvatarWindowsTest() { ctHTML::setVersionTextSource([] { return QStringLiteral("Debian GNU/Linux 12 linux"); }); }
+    ~AvatarWindowsTest() override
+    {
+        for (wAvatarDevelopment* w : windows)
+            delete w;
+        ctHTML::setVersionTextSource(nullptr);
+    }
+    wAvatarDevelopment* make()
+    {
+        windows << new wAvatarDevelopment();
+        return windows.last();
+    }
+
+    QList<QPointer<wAvatarDevelopment>> windows;
 };
