@@ -1,7 +1,7 @@
 #include "ControlStyle.h"
 
-#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -30,11 +30,11 @@ void StyleLongTextArea(QWidget* plainTextEdit)
     SetPaletteColor(ta, QPalette::Base, Qt::white);
 }
 
-void StyleRowList(QWidget* treeWidget, const QStringList& headings)
+void StyleListBox(QWidget* treeWidget, const QStringList& headers)
 {
     auto* list = static_cast<QTreeWidget*>(treeWidget);
-    list->setColumnCount(int(headings.size()));
-    list->setHeaderLabels(headings);
+    list->setColumnCount(int(headers.size()));
+    list->setHeaderLabels(headers);
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -45,6 +45,4 @@ void StyleRowList(QWidget* treeWidget, const QStringList& headings)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setFocusPolicy(Qt::StrongFocus);
-    list->header()->setSectionsMovable(false);
-    list->header()->setStretchLastSection(false);
 }

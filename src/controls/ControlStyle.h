@@ -12,11 +12,11 @@ class QWidget;
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color);
 // A container with a white background of its own.
 void SetWhiteBackground(QWidget* widget);
-// A list of rows in columns (a QTreeWidget) with the given headings: flat
-// rows, one selectable at a time and selected whole, no sorting, dragging
-// or moving of columns, a vertical scroll bar when needed and none
-// across. The caller sizes the columns.
-void StyleRowList(QWidget* treeWidget, const QStringList& headings);
 // A plain text area for long texts: black on white, wrapped (no horizontal
 // scroll bar), the Tab key moving the focus instead of typing a tab.
 void StyleLongTextArea(QWidget* plainTextEdit);
+// A list box of rows (a QTreeWidget) with the columns' headers: one row
+// selectable at a time and none required, no tree lines, rows of one
+// height, no sorting, dragging or horizontal scroll bar, and a vertical
+// one only when the rows need it.
+void StyleListBox(QWidget* treeWidget, const QStringList& headers);

@@ -13,10 +13,13 @@ namespace {
 
 void setUpList(QWidget* w)
 {
-    StyleRowList(w, {QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
+    StyleListBox(w, {QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
                      QStringLiteral("Modified")});
+    auto* list = static_cast<QTreeWidget*>(w);
     // "250, *, 80, 80": the scenario takes what the other three leave.
-    QHeaderView* header = static_cast<QTreeWidget*>(w)->header();
+    QHeaderView* header = list->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     header->setSectionResizeMode(2, QHeaderView::Fixed);

@@ -26,9 +26,11 @@ void setUpList(QWidget* w)
     QFont f = list->font();
     f.setBold(false);
     list->setFont(f);
-    StyleRowList(list, {QStringLiteral("Q-Com"), QStringLiteral("Caption"), QStringLiteral("FC")});
+    StyleListBox(list, {QStringLiteral("Q-Com"), QStringLiteral("Caption"), QStringLiteral("FC")});
     // "50,*,30": the caption takes what the other two leave.
     QHeaderView* header = list->header();
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
     header->setSectionResizeMode(2, QHeaderView::Fixed);
