@@ -1,6 +1,10 @@
 #include "ctTropes.h"
 
+#include "ChangeWriteReporter.h"
+#include "Clock.h"
 #include "ControlStyle.h"
+#include "DragReorderList.h"
+#include "ExportFile.h"
 #include "FormBuilder.h"
 #include "FormStyle.h"
 #include "GlobalRoutines.h"
@@ -8,18 +12,25 @@
 #include "HeaderPicture.h"
 #include "LinkLabel.h"
 #include "ListBoxStyle.h"
+#include "MessageService.h"
 #include "ProgramPictures.h"
 #include "RadioGroup.h"
+#include "ShowPrintPreview.h"
+#include "TropesExport.h"
+#include "TropesImport.h"
+#include "TropesReport.h"
 #include "ctTextareaEnlarge.h"
 #include "dlgGenTxtFld.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -105,6 +116,13 @@ void setUpDefaultButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(t
 
 void setUpDisabled(QWidget* w) { w->setEnabled(false); }
 
+// Disabled while no scene is chosen: a trope belongs to a scene.
+void setUpTropeEditor(QWidget* w)
+{
+    setUpGroupBox(w);
+    setUpDisabled(w);
+}
+
 void setUpPrint(QWidget* w)
 {
     setUpDefaultButton(w);
@@ -135,10 +153,10 @@ const ControlSpec kControls[] = {
      .anchors = kLTB, .tabIndex = 0},
     {.name = "tabSceneData", .make = Make<QWidget>, .parent = "tpSceneTropes", .text = "Scene data"},
     {.name = "tabTropes", .make = Make<QWidget>, .parent = "tpSceneTropes", .text = "Tropes"},
-    {.name = "lbTropes", .make = Make<QTreeWidget>, .parent = "tabTropes", .rect = {40, 350, 684, 72},
+    {.name = "lbTropes", .make = Make<DragReorderList>, .parent = "tabTropes", .rect = {40, 350, 684, 72},
      .anchors = kLTB, .tabIndex = 0, .init = setUpTropeList},
     {.name = "gbTrope", .make = Make<QGroupBox>, .parent = "tabTropes", .rect = {40, 434, 684, 213}, .anchors = kLB,
-     .tabIndex = 1, .text = "New trope", .init = setUpGroupBox},
+     .tabIndex = 1, .text = "New trope", .init = setUpTropeEditor},
     {.name = "tpTrope", .make = Make<QTabWidget>, .parent = "gbTrope", .rect = {60, 457, 644, 148}, .anchors = kLT,
      .tabIndex = 0},
     {.name = "tabBasicData", .make = Make<QWidget>, .parent = "tpTrope", .text = "Basic data"},
@@ -300,7 +318,7 @@ ctTropes::ctTropes(QWidget* parent)
     m_sfSearch = Control<QLineEdit>(this, QStringLiteral("sfSearch"));
     m_gbScene = Control<QGroupBox>(this, QStringLiteral("gbScene"));
     m_tpSceneTropes = Control<QTabWidget>(this, QStringLiteral("tpSceneTropes"));
-    m_lbTropes = Control<QTreeWidget>(this, QStringLiteral("lbTropes"));
+    m_lbTropes = Control<DragReorderList>(this, QStringLiteral("lbTropes"));
     m_gbTrope = Control<QGroupBox>(this, QStringLiteral("gbTrope"));
     m_tpTrope = Control<QTabWidget>(this, QStringLiteral("tpTrope"));
     m_trope = Control<QLineEdit>(this, QStringLiteral("trope"));
@@ -333,11 +351,18 @@ ctTropes::ctTropes(QWidget* parent)
     connect(m_sfSearch, &QLineEdit::returnPressed, this, &ctTropes::sfSearch_Pressed);
     connect(m_tpSceneTropes, &QTabWidget::currentChanged, this, &ctTropes::tpSceneTropes_PanelChanged);
     connect(m_lbTropes, &QTreeWidget::itemSelectionChanged, this, &ctTropes::lbTropes_SelectionChanged);
+    m_lbTropes->setDragReorderRows(
+        [this](qint64 position, qint64 parentRow) { return lbTropes_DragReorderRows(position, parentRow); });
+    connect(m_ctFeatures, &ctTextareaEnlarge::TextChanged, this, &ctTropes::ctFeatures_TextChanged);
+    connect(m_btnDeleteTrope, &QPushButton::clicked, this, &ctTropes::btnDeleteTrope_Pressed);
+    connect(m_btnActionTrope, &QPushButton::clicked, this, &ctTropes::btnActionTrope_Pressed);
     m_scene->installEventFilter(this);
     connect(m_btnLink, &QPushButton::clicked, this, &ctTropes::btnLink_Pressed);
     connect(m_Sources_id, &RadioGroup::SelectionChanged, this, &ctTropes::Sources_id_SelectionChanged);
     connect(m_btnAction, &QPushButton::clicked, this, &ctTropes::btnAction_Pressed);
     connect(m_btnDelete, &QPushButton::clicked, this, &ctTropes::btnDelete_Pressed);
+    connect(m_btnImport, &QPushButton::clicked, this, &ctTropes::btnImport_Pressed);
+    connect(m_btnPrint, &QPushButton::clicked, this, &ctTropes::btnPrint_Pressed);
 
     // Return in a one-line field of an editor presses that editor's action
     // button, as in the other tool forms.
@@ -380,6 +405,7 @@ void ctTropes::setId(qint64 value)
         m_btnDelete->setEnabled(true);
         m_btnPrint->setEnabled(true);
         m_btnImport->setText(kExport);
+        m_gbTrope->setEnabled(true);
         return;
     }
     ClearFields();
@@ -451,6 +477,7 @@ void ctTropes::ClearFields()
     m_btnPrint->setEnabled(false);
     m_btnImport->setText(kImport);
     m_btnDeleteTrope->setEnabled(false);
+    m_gbTrope->setEnabled(false);
 }
 
 bool ctTropes::MandantoryScene() const
@@ -561,6 +588,8 @@ void ctTropes::GetTropes(qint64 select)
             for (const DbRow& row : rows) {
                 QTreeWidgetItem* item =
                     addRow(m_lbTropes, {row.text("nr"), row.text("trope"), row.text("outcome")}, row.int64("id"));
+                // Rows go between rows, never into one.
+                item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
                 if (select > 0 && row.int64("id") == select)
                     m_lbTropes->setCurrentItem(item);
             }
@@ -590,7 +619,11 @@ bool ctTropes::GetTropeSelected()
     m_outcomeybna->setSelectedIndex(int(row.int64("outcomeybna")));
     m_devfrom->setText(row.text("devfrom"));
     m_devto->setText(row.text("devto"));
-    m_ctFeatures->ta()->setPlainText(row.text("features"));
+    {
+        // Loading is no change of the writer's: nothing to store.
+        const QScopedValueRollback<bool> loading(m_loadingTrope, true);
+        m_ctFeatures->ta()->setPlainText(row.text("features"));
+    }
     m_gbTrope->setTitle(row.text("trope"));
     return true;
 }
@@ -616,7 +649,140 @@ void ctTropes::ClearFieldsTrope()
 void ctTropes::lbTropes_SelectionChanged()
 {
     const qint64 tag = selectedTag(m_lbTropes);
-    setIdTrope(tag < 0 ? 0 : tag);
+    if (tag < 0) {
+        setIdTrope(0);
+        return;
+    }
+    // The selection change that ends a move renumbers instead of loading.
+    if (m_DragPosition >= 0) {
+        OrderPositionAfterDrag();
+        return;
+    }
+    setIdTrope(tag);
+}
+
+bool ctTropes::lbTropes_DragReorderRows(qint64 position, qint64)
+{
+    m_DragPosition = position;
+    return false; // the list moves the row itself
+}
+
+void ctTropes::OrderPositionAfterDrag()
+{
+    try {
+        Transaction tx(db);
+        for (int i = 0; i < m_lbTropes->topLevelItemCount(); ++i)
+            db.ExecuteSQL(QStringLiteral("UPDATE TropeTropes SET nr=? WHERE id=?"),
+                          {qint64(i + 1), m_lbTropes->topLevelItem(i)->data(0, RowTagRole).toLongLong()});
+        tx.commit();
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    }
+    // Ended before the reload, whose selection change must load, not
+    // renumber; after a failure the list shows the stored order again.
+    m_DragPosition = -1;
+    GetTropes(midTrope);
+}
+
+bool ctTropes::MandantoryTrope() const
+{
+    if (m_trope->text().isEmpty())
+        return false;
+    if (m_ctOutcome->ta()->toPlainText().isEmpty())
+        return false;
+    return m_outcomeybna->SelectedIndex() >= 0;
+}
+
+qint64 ctTropes::writeTrope(const QString& mode)
+{
+    QList<QVariant> values{m_devfrom->text(),
+                           m_devto->text(),
+                           m_ctFeatures->ta()->toPlainText(),
+                           m_ctOutcome->ta()->toPlainText(),
+                           qint64(m_outcomeybna->SelectedIndex()),
+                           m_trope->text(),
+                           mid};
+    if (mode == QLatin1String("Add")) {
+        // One past the highest number of the scene, in the same statement:
+        // a count would repeat a number left by a delete.
+        values << mid;
+        db.ExecuteSQL(QStringLiteral("INSERT INTO TropeTropes (devfrom, devto, features, outcome, outcomeybna, trope, "
+                                     "TropeScenes_id, nr) SELECT ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(nr), 0) + 1 FROM "
+                                     "TropeTropes WHERE TropeScenes_id=?"),
+                      values);
+        return db.LastRowID();
+    }
+    if (mode == QLatin1String("Update")) {
+        // The number the list shows; a row without one keeps its own.
+        QVariant nr;
+        if (const QList<QTreeWidgetItem*> selected = m_lbTropes->selectedItems(); !selected.isEmpty()) {
+            bool ok = false;
+            const qint64 shown = selected.first()->text(0).toLongLong(&ok);
+            if (ok)
+                nr = shown;
+        }
+        values << nr << midTrope;
+        db.ExecuteSQL(QStringLiteral("UPDATE TropeTropes SET devfrom=?, devto=?, features=?, outcome=?, outcomeybna=?, "
+                                     "trope=?, TropeScenes_id=?, nr=COALESCE(?, nr) WHERE id=?"),
+                      values);
+    }
+    return 0;
+}
+
+qint64 ctTropes::dbTrope(const QString& mode)
+{
+    try {
+        return writeTrope(mode);
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    }
+    return 0;
+}
+
+void ctTropes::dbDeleteTrope()
+{
+    try {
+        db.ExecuteSQL(QStringLiteral("DELETE FROM TropeTropes WHERE id=?"), {midTrope});
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        return;
+    }
+    setIdTrope(0);
+    // The scene's number of tropes in the list is current again.
+    GetScenes(mid);
+    GetTropes(0);
+}
+
+void ctTropes::ctFeatures_TextChanged()
+{
+    // Stored at every change while a trope is shown, with the rest of the
+    // editor; a failure is told once for a run of keystrokes.
+    if (midTrope > 0 && !m_loadingTrope)
+        ChangeWriteReporter::Run([this] { writeTrope(QStringLiteral("Update")); });
+}
+
+void ctTropes::btnActionTrope_Pressed()
+{
+    if (!MandantoryTrope()) {
+        ShowCautionMessage(QStringLiteral("Please enter necessary fields!"),
+                           QStringLiteral("Micro strategy, Outcome and Yes-No-N/A is obligatory."));
+        return;
+    }
+    const QString caption = m_btnActionTrope->text();
+    if (caption == kAdd) {
+        dbTrope(QStringLiteral("Add"));
+        GetScenes(mid);
+    } else if (caption == kUpdate) {
+        dbTrope(QStringLiteral("Update"));
+    }
+    GetTropes(0);
+}
+
+void ctTropes::btnDeleteTrope_Pressed()
+{
+    if (AskConfirmation(QStringLiteral("Do you really want to delete this trope with its essential features?"),
+                        QStringLiteral("Deletion cannot be undone"), QStringLiteral("Delete")))
+        dbDeleteTrope();
 }
 
 // --- Help keys and the scene editor's handlers ---------------------------------------------
@@ -690,3 +856,77 @@ void ctTropes::ahGetSource(dlgResult* dialog)
         m_lblLink->setURL(entry->txtInput()->text());
     disconnect(dialog, &dlgResult::Closing, this, &ctTropes::ahGetSource);
 }
+
+// --- Report, export and import --------------------------------------------------------------
+
+QString ctTropes::ReportPage() const
+{
+    TropesReportScene scene;
+    scene.caption = m_scene->text();
+    scene.source = m_source->text();
+    if (const QRadioButton* kind = m_Sources_id->button(m_Sources_id->SelectedIndex()))
+        scene.kind = kind->text();
+    scene.place = m_place->text();
+    scene.goal = m_goal->text();
+    scene.tactic = m_tactic->text();
+    scene.annotations = m_annotations->toPlainText();
+    scene.link = m_lblLink->URL();
+    return TropesReport::Page(scene, mid);
+}
+
+void ctTropes::btnPrint_Pressed() { ShowPrintPreview(QStringLiteral("Print Tropes"), ReportPage()); }
+
+void ctTropes::btnImport_Pressed()
+{
+    const QString caption = m_btnImport->text();
+    if (caption == kImport)
+        dbImportSceneTropes();
+    else if (caption == kExport)
+        dbExportSceneTrope();
+    else
+        MsgBox(QStringLiteral("Ooops - I don't know this: ") + caption);
+}
+
+std::optional<JsonStringMembers> ctTropes::CreateExport() { return TropesExport::Create(mid); }
+
+void ctTropes::dbExportSceneTrope()
+{
+    // Read before the dialog: a scene that cannot be read asks for no file.
+    const std::optional<JsonStringMembers> content = CreateExport();
+    if (!content)
+        return;
+    const QString caption = TropesExport::FileCaption(m_scene->text());
+    FileDialogRequest request;
+    request.suggestedName = TropesExport::ProposedFileName(m_scene->text(), Clock::now());
+    const QString path = Messages().saveFile(request);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WriteExportFile(path, *content, &error)) {
+        ShowCautionMessage(QStringLiteral("Failure: Couldn't export scene!"),
+                           QStringLiteral("The file '") + path + QStringLiteral("' could not be written: ") + error);
+        return;
+    }
+    ShowCautionMessage(QStringLiteral("Success: Scene with tropes was exported"),
+                       QStringLiteral("'") + caption + QStringLiteral("' has been exported."));
+}
+
+void ctTropes::dbImportSceneTropes()
+{
+    const QString path = Messages().openFile(FileDialogRequest{});
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        MsgBox(QStringLiteral("The file '") + path + QStringLiteral("' could not be read: ") + file.errorString());
+        return;
+    }
+    file.close();
+    if (TropesImport::Run(bytes) != TropesImport::Result::Failed)
+        GetScenes(0);
+}
+
+bool ctTropes::ImportIsCorrect(const QJsonObject& file) { return TropesImport::IsCorrect(file); }

@@ -20,16 +20,29 @@
 // loaded (its row gone, or a failed read) leaves the editor empty with no
 // current scene, so "Update!" never writes one scene's texts over another.
 //
+// The page "Tropes" lists the scene's tropes by number; picking one loads
+// it into the trope editor, whose "Add!" gives a new trope the number one
+// past the highest of the scene and whose essential features are stored at
+// every change while a trope is shown. Dragging a row renumbers the
+// scene's tropes 1 to n in the new order. Without a scene the trope editor
+// is disabled. "Print Tropes" prints the scene with its tropes; "Export"
+// writes it to a file, "Import" reads such a file as a new scene.
+//
 // Help keys: fld is set to "TropesSceneData" when the mouse enters the
 // scene caption or the page "Scene data" is shown, "TropesData" for the
 // page "Tropes", "TropesDef" whenever the editor is emptied. Every set
 // raises GetHelp, which the window hands to its explanation panel.
 
+#include "OrderedJson.h"
 #include "qlnOpening.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
+class DragReorderList;
 class HeaderPicture;
 class LinkLabel;
 class QGroupBox;
@@ -66,6 +79,10 @@ public:
     qint64 idTrope() const { return midTrope; }
     void setIdTrope(qint64 value);
 
+    // The position a trope row was dropped at, until the list's selection
+    // change that ends the move; -1 while no move is pending.
+    qint64 DragPosition() const { return m_DragPosition; }
+
     // --- Controls -----------------------------------------------------------
     HeaderPicture* cnvIcon() const { return m_cnvIcon; }
     QLabel* Label2() const { return m_Label2; }
@@ -73,7 +90,7 @@ public:
     QLineEdit* sfSearch() const { return m_sfSearch; }
     QGroupBox* gbScene() const { return m_gbScene; }
     QTabWidget* tpSceneTropes() const { return m_tpSceneTropes; }
-    QTreeWidget* lbTropes() const { return m_lbTropes; }
+    DragReorderList* lbTropes() const { return m_lbTropes; }
     QGroupBox* gbTrope() const { return m_gbTrope; }
     QTabWidget* tpTrope() const { return m_tpTrope; }
     QLineEdit* trope() const { return m_trope; }
@@ -144,6 +161,35 @@ public:
     // The empty trope editor: "New trope", "Add!", Delete disabled, the
     // page "Basic data", the focus in the micro strategy.
     void ClearFieldsTrope();
+    // The micro strategy and the outcome are not empty (blanks count) and
+    // a choice of "Yes, but", "No, and" or "N/A" is made.
+    bool MandantoryTrope() const;
+    // Writes the trope editor as a new trope of the scene id, numbered one
+    // past the highest number of the scene ("Add": returns its id), or over
+    // the trope idTrope ("Update": returns 0). 0 after a failure ("DB
+    // Error: ").
+    qint64 dbTrope(const QString& mode);
+    // Deletes the trope idTrope; then the refreshed scene list and trope
+    // list. A refused delete is reported and changes nothing.
+    void dbDeleteTrope();
+    // Numbers the scene's tropes 1 to n in the list's order, all or none;
+    // then the list is read again from the database with the moved trope
+    // highlighted and the editor empty. A failure is reported.
+    void OrderPositionAfterDrag();
+
+    // --- Report, export and import -----------------------------------------
+
+    // The page of the scene as the editor shows it, with its stored tropes.
+    QString ReportPage() const;
+    // The two members of the export of the scene id; nothing when it
+    // cannot be read completely (reported).
+    std::optional<JsonStringMembers> CreateExport();
+    // Writes the scene id with its tropes to a file the writer names.
+    void dbExportSceneTrope();
+    // Reads a file the writer chooses as a new scene with its tropes.
+    void dbImportSceneTropes();
+    // The parsed file has both members "TropeScenes" and "TropeTropes".
+    static bool ImportIsCorrect(const QJsonObject& file);
 
     // --- Help keys ----------------------------------------------------------
 
@@ -166,15 +212,25 @@ private:
     void sfSearch_Pressed();
     void tpSceneTropes_PanelChanged();
     void lbTropes_SelectionChanged();
+    bool lbTropes_DragReorderRows(qint64 position, qint64 parentRow);
+    void ctFeatures_TextChanged();
+    void btnDeleteTrope_Pressed();
+    void btnActionTrope_Pressed();
     void scene_MouseEnter();
     void btnLink_Pressed();
     void Sources_id_SelectionChanged(QRadioButton* item);
     void btnAction_Pressed();
     void btnDelete_Pressed();
     void ahGetSource(dlgResult* dialog);
+    void btnImport_Pressed();
+    void btnPrint_Pressed();
+    // The statement of dbTrope; raises DbError.
+    qint64 writeTrope(const QString& mode);
 
     qint64 mid = 0;
     qint64 midTrope = 0;
+    qint64 m_DragPosition = -1;
+    bool m_loadingTrope = false;
     QString mfld;
 
     HeaderPicture* m_cnvIcon;
@@ -183,7 +239,7 @@ private:
     QLineEdit* m_sfSearch;
     QGroupBox* m_gbScene;
     QTabWidget* m_tpSceneTropes;
-    QTreeWidget* m_lbTropes;
+    DragReorderList* m_lbTropes;
     QGroupBox* m_gbTrope;
     QTabWidget* m_tpTrope;
     QLineEdit* m_trope;

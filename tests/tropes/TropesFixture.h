@@ -4,6 +4,7 @@
 // SQL, the recorded boxes and browser, a panel opened as its window opens
 // it, and helpers to put scenes and tropes in and to read them back.
 
+#include "DragReorderList.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"

@@ -47,7 +47,8 @@ protected:
     static QString Shown(const wTropes* w) { return w->ctHTML1()->html()->toPlainText(); }
     static QString Caption(const char* key)
     {
-        return db.SelectSQL(QStringLiteral("SELECT caption FROM Dictionary WHERE fldName=?"), {QString::fromLatin1(key)})
+        return db
+            .SelectSQL(QStringLiteral("SELECT caption FROM Dictionary WHERE fldName=?"), {QString::fromLatin1(key)})
             .first()
             .text(0);
     }
