@@ -48,7 +48,7 @@ TEST_F(ChangeWrites, AFolderMadeReadOnlyWhileTypingShowsOneBoxAndTheNextStoredWr
     {
         // The journal of the next write cannot be made in the folder.
         WriteProtection readOnly({databases.folder()});
-        ASSERT_TRUE(WriteProtection::refusesNewFileIn(databases.folder()));
+        ASSERT_TRUE(WriteProtection::refusesWrites(databases.folder()));
 
         TypeText(premise, QStringLiteral("cd"));
         ASSERT_EQ(messages->texts().size(), 1);

@@ -12,8 +12,10 @@ namespace {
 constexpr QFileDevice::Permissions kWriteBits =
     QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 constexpr QFileDevice::Permissions kReachBits = QFileDevice::ReadOther | QFileDevice::ExeOther;
-// The user "nobody": an ordinary user that owns none of the test's files.
+// The user "nobody" and the group "nogroup": ordinary ones that own none of
+// the test's files, so that the bits for everyone else apply.
 constexpr uid_t kOrdinaryUser = 65534;
+constexpr gid_t kOrdinaryGroup = 65534;
 
 } // namespace
 
@@ -47,6 +49,7 @@ WriteProtection::WriteProtection(const QStringList& paths)
         QFile::setPermissions(absolute, protectedBits);
     }
     if (asRoot) {
+        setfsgid(kOrdinaryGroup);
         setfsuid(kOrdinaryUser);
         m_switchedUser = true;
     }
@@ -59,8 +62,10 @@ void WriteProtection::lift()
 {
     if (!m_active)
         return;
-    if (m_switchedUser)
+    if (m_switchedUser) {
         setfsuid(0);
+        setfsgid(0);
+    }
     // The protected paths were saved after the folders above them; they
     // are given back first.
     for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it)
@@ -69,9 +74,11 @@ void WriteProtection::lift()
     m_active = false;
 }
 
-bool WriteProtection::refusesNewFileIn(const QString& folder)
+bool WriteProtection::refusesWrites(const QString& path)
 {
-    QFile probe(QDir(folder).filePath(QStringLiteral(".write-probe")));
+    if (!QFileInfo(path).isDir())
+        return !QFile(path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    QFile probe(QDir(path).filePath(QStringLiteral(".write-probe")));
     if (!probe.open(QIODevice::WriteOnly))
         return true;
     probe.close();
