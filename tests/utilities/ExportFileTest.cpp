@@ -45,7 +45,7 @@ TEST(ExportFileWrite, WritesTheObjectAndALineEndAndReplacesAnOldFileOnlyWhenWhol
 
     // A folder that refuses the new file keeps the old one as it was.
     WriteProtection readOnly({dir.path()});
-    ASSERT_TRUE(WriteProtection::refusesNewFileIn(dir.path()));
+    ASSERT_TRUE(WriteProtection::refusesWrites(dir.path()));
     EXPECT_FALSE(WriteExportFile(path, {{QStringLiteral("A"), QStringLiteral("new")}}, &error));
     EXPECT_FALSE(error.isEmpty());
     readOnly.lift();
