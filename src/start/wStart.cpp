@@ -21,6 +21,7 @@
 #include "wIdea.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
+#include "wTropes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -62,7 +63,7 @@ const ToolTile kTiles[] = {
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
-    {"ImageViewer11", nullptr}, // wTropes
+    {"ImageViewer11", OpenWindow<wTropes>},
 };
 
 template <const QIcon& (*Picture)()>

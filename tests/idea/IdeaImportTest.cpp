@@ -2,6 +2,7 @@
 // anew, the keys of the file never reaching old rows, and hostile or
 // malformed files that change nothing.
 
+#include "ExportStatements.h"
 #include "IdeaFixture.h"
 #include "IdeaImport.h"
 #include "MessageService.h"
@@ -14,17 +15,9 @@
 
 namespace {
 
-// INSERT INTO "<table>" ("id", <columns>) VALUES (NULL, <literals>);
 QString Ins(const char* table, const QList<QPair<const char*, const char*>>& cells)
 {
-    QStringList names{QStringLiteral("\"id\"")};
-    QStringList values{QStringLiteral("NULL")};
-    for (const auto& [name, literal] : cells) {
-        names << QLatin1Char('"') + QString::fromUtf8(name) + QLatin1Char('"');
-        values << QString::fromUtf8(literal);
-    }
-    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3);\n")
-        .arg(QString::fromLatin1(table), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    return ForgedStatement(table, cells);
 }
 
 QByteArray File(const JsonStringMembers& members) { return (CompactJsonObject(members) + QLatin1Char('\n')).toUtf8(); }

@@ -177,7 +177,7 @@ TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
     for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer5",
-                             "ImageViewer6", "ImageViewer7", "ImageViewer8", "ImageViewer11"})
+                             "ImageViewer6", "ImageViewer7", "ImageViewer8"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
