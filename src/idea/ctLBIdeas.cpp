@@ -10,6 +10,9 @@
 
 namespace {
 
+// Every row of the list, whatever the font.
+constexpr int kRowHeight = 20;
+
 void setUpList(QWidget* w)
 {
     auto* list = static_cast<QTreeWidget*>(w);
@@ -88,6 +91,7 @@ void ctLBIdeas::fill(const QString& sql, const QList<QVariant>& values)
             auto* item = new QTreeWidgetItem(QStringList{row.text("title"), row.text("whatif"),
                                                          row.text("mCreated"), row.text("mModified")});
             item->setData(0, RowTagRole, row.int64("id"));
+            item->setSizeHint(0, QSize(0, kRowHeight));
             m_lbIdea->addTopLevelItem(item);
         }
     } catch (const DbError& e) {

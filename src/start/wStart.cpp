@@ -3,6 +3,7 @@
 #include "ControlStyle.h"
 #include "Errors.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "HttpBackgroundRequest.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QUrl>
 
 QPointer<wStart> wStart::s_instance;
@@ -157,11 +157,7 @@ void wStart::Layout()
     setCentralWidget(m_form);
     // The design size is the content's: the menu bar comes on top of it.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnMainScreen(this);
 }
 
 void wStart::CreateControls()

@@ -418,10 +418,10 @@ TEST_F(IdeaImportFile, ACancelledDialogOrAnUnreadableFileChangesNothing)
 
 TEST(IdeaImportCheck, WantsTheMembersIdeaScenesAndTPPC)
 {
-    EXPECT_TRUE(IdeaImport::IsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
-    EXPECT_FALSE(IdeaImport::IsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}}));
-    EXPECT_FALSE(IdeaImport::IsCorrect(QJsonObject{{"Scenes", 2}, {"TPPC", 3}, {"Avatar", 4}}));
-    EXPECT_FALSE(IdeaImport::IsCorrect(QJsonObject{{"idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
+    EXPECT_TRUE(ctIdea::ImportIsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
+    EXPECT_FALSE(ctIdea::ImportIsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}}));
+    EXPECT_FALSE(ctIdea::ImportIsCorrect(QJsonObject{{"Scenes", 2}, {"TPPC", 3}, {"Avatar", 4}}));
+    EXPECT_FALSE(ctIdea::ImportIsCorrect(QJsonObject{{"idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
 }
 
 } // namespace
