@@ -10,7 +10,10 @@ void CentreOnMainScreen(QWidget* window)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame(QPoint(0, 0), window->size());
+    // The frame round the window counts: made now, the platform window
+    // tells its frame where the platform knows it before the window shows.
+    window->winId();
+    QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
 }

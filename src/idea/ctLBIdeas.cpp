@@ -91,7 +91,8 @@ void ctLBIdeas::fill(const QString& sql, const QList<QVariant>& values)
             auto* item = new QTreeWidgetItem(QStringList{row.text("title"), row.text("whatif"),
                                                          row.text("mCreated"), row.text("mModified")});
             item->setData(0, RowTagRole, row.int64("id"));
-            item->setSizeHint(0, QSize(0, kRowHeight));
+            for (int column = 0; column < item->columnCount(); ++column)
+                item->setSizeHint(column, QSize(0, kRowHeight));
             m_lbIdea->addTopLevelItem(item);
         }
     } catch (const DbError& e) {

@@ -10,10 +10,7 @@
 #include "qlnTextfield.h"
 
 #include <QApplication>
-#include <QDropEvent>
-#include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
@@ -29,21 +26,6 @@ const ControlSpec kForm[] = {
     {.name = "povPerson", .make = Make<qlnRadioGroup>, .rect = {0, 130, 200, 80}, .text = "First\nSecond\nThird"},
 };
 
-// Another application's drag of the text enters the widget and drops it
-// at its top left corner.
-void DropText(QWidget* target, const QString& text)
-{
-    QMimeData data;
-    data.setText(text);
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(QPoint(2, 2), actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(QPoint(2, 2), actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(2, 2), actions, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
 // The writer clicks a radio button on its round mark.
 void Click(QRadioButton* button)
 {
@@ -55,12 +37,6 @@ void Click(QRadioButton* button)
     }
 }
 
-void CommitText(QWidget* target, const QString& text)
-{
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QApplication::sendEvent(target, &event);
-}
 
 class Refill : public ControlsTest {
 protected:

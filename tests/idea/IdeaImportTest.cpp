@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
 // INSERT INTO "<table>" ("id", <columns>) VALUES (NULL, <literals>);
@@ -362,6 +364,27 @@ TEST_F(IdeaImportFile, TakesTheStatementFormInAnyCaseAndLayoutAndStoresTextsWhol
     const qint64 added = Newest();
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("title"), added), QVariant(QStringLiteral("It's; a\r\ntitle")));
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("GenreGlobal"), added), QVariant(qint64(-12)));
+}
+
+// A real column can hold an infinity (an overflowing number); the export
+// writes it so that the import reads it back.
+TEST_F(IdeaImportFile, AnExportHoldingInfinitiesImportsAgainWithThem)
+{
+    const qint64 idea = AddIdea(QStringLiteral("Endless"));
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povIDPerson=9e999, povIDTense=-9e999 WHERE id=?"), {idea});
+    form->ctLBIdeas1()->ShowIdeas();
+    const QByteArray file = exportOf(idea);
+    ASSERT_FALSE(file.isEmpty());
+
+    import(file);
+
+    EXPECT_EQ(messages->texts(), QStringList{"Success: Idea was imported!"});
+    const qint64 added = Newest();
+    ASSERT_NE(added, idea);
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povIDPerson"), added),
+              QVariant(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povIDTense"), added),
+              QVariant(-std::numeric_limits<double>::infinity()));
 }
 
 TEST_F(IdeaImportFile, AFileWithTheThreeRequiredMembersOnlyOrWithEmptyOnesImports)
