@@ -498,4 +498,8 @@ void ctIdea::ImportIdea()
         m_ctLBIdeas1->ShowIdeas();
 }
 
-bool ctIdea::ImportIsCorrect(const QJsonObject& file) { return IdeaImport::IsCorrect(file); }
+bool ctIdea::ImportIsCorrect(const QJsonObject& file)
+{
+    return file.contains(QStringLiteral("Idea")) && file.contains(QStringLiteral("Scenes"))
+        && file.contains(QStringLiteral("TPPC"));
+}

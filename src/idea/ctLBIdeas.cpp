@@ -11,6 +11,9 @@
 
 namespace {
 
+// Every row of the list, whatever the font.
+constexpr int kRowHeight = 20;
+
 void setUpList(QWidget* w)
 {
     auto* list = static_cast<QTreeWidget*>(w);
@@ -71,6 +74,8 @@ void ctLBIdeas::fill(const QString& sql, const QList<QVariant>& values)
             auto* item = new QTreeWidgetItem(QStringList{row.text("title"), row.text("whatif"),
                                                          row.text("mCreated"), row.text("mModified")});
             item->setData(0, RowTagRole, row.int64("id"));
+            for (int column = 0; column < item->columnCount(); ++column)
+                item->setSizeHint(column, QSize(0, kRowHeight));
             m_lbIdea->addTopLevelItem(item);
         }
     } catch (const DbError& e) {

@@ -3,6 +3,7 @@
 #include "ControlStyle.h"
 #include "Errors.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "HttpBackgroundRequest.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QUrl>
 
 QPointer<wStart> wStart::s_instance;
@@ -159,11 +159,7 @@ void wStart::Layout()
     setCentralWidget(m_form);
     // The design size is the content's: the menu bar comes on top of it.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnMainScreen(this);
 }
 
 void wStart::CreateControls()
