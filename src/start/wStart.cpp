@@ -17,6 +17,7 @@
 #include "VersionCheck.h"
 #include "ctCopyright.h"
 #include "ctSearch.h"
+#include "wFoolscap.h"
 #include "wIdea.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
@@ -54,7 +55,7 @@ struct ToolTile {
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
     {"ImageViewer2", nullptr},  // wGenre
-    {"ImageViewer3", nullptr},  // wFoolscap
+    {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", nullptr},  // wPOP
     {"ImageViewer5", nullptr},  // wNarrativeDevice
     {"ImageViewer6", nullptr},  // wPointOfView
