@@ -1,5 +1,6 @@
 #include "ctFoolscap.h"
 
+#include "ChangeWriteReporter.h"
 #include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "FormStyle.h"
@@ -801,6 +802,8 @@ bool ctFoolscap::StoreCell(int cell, const QString& text)
     const qint64 idea = ideaId();
     const qint64 quadrant = cell / 5 + 1;
     const qint64 commandment = cell % 5 + 1;
+    // Each keystroke stores the whole line again, so a run of failures is
+    // told once (ChangeWriteReporter), a failed lookup as one of them.
     try {
         Transaction tx(db);
         qint64 scene = 0;
@@ -812,24 +815,25 @@ bool ctFoolscap::StoreCell(int cell, const QString& text)
         } catch (const DbError& e) {
             // Without the lookup an insert could put a second Foolscap
             // scene into the cell: nothing is written.
-            MsgBox(QStringLiteral("Error: ") + e.message());
+            ChangeWriteReporter::Failed(e, QStringLiteral("Error: "));
             return false;
         }
-        if (scene >= 1) {
-            db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET caption=? WHERE id=?"), {text, scene});
-        } else {
-            db.ExecuteSQL(QStringLiteral("INSERT INTO Scenes (id, caption, Idea_id, Quadrants_id, FiveCommandments_id, "
-                                         "isFoolscap) VALUES (NULL, ?, ?, ?, ?, 1)"),
-                          {text, idea, quadrant, commandment});
-            // Its own key as its origin: the idea export and import relink
-            // its plot turns by it.
-            const qint64 id = db.LastRowID();
-            db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET idOrigin=? WHERE id=?"), {id, id});
-        }
-        tx.commit();
-        return true;
+        return ChangeWriteReporter::Run([&] {
+            if (scene >= 1) {
+                db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET caption=? WHERE id=?"), {text, scene});
+            } else {
+                db.ExecuteSQL(QStringLiteral("INSERT INTO Scenes (id, caption, Idea_id, Quadrants_id, "
+                                             "FiveCommandments_id, isFoolscap) VALUES (NULL, ?, ?, ?, ?, 1)"),
+                              {text, idea, quadrant, commandment});
+                // Its own key as its origin: the idea export and import
+                // relink its plot turns by it.
+                const qint64 id = db.LastRowID();
+                db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET idOrigin=? WHERE id=?"), {id, id});
+            }
+            tx.commit();
+        });
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        ChangeWriteReporter::Failed(e);
         return false;
     }
 }

@@ -100,22 +100,39 @@ TEST_F(FoolscapGrid, OldDataWithTwoScenesInACellShowsAndUpdatesTheNewerAndRowsOf
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
-TEST_F(FoolscapGrid, AFailedLookupShowsTheErrorAndWritesNoSecondScene)
+TEST_F(FoolscapGrid, AFailedLookupShowsTheErrorOnceAndWritesNothing)
 {
     openOnNewIdea();
     // With the table gone the lookup fails; a write after it would fail too
     // and say "DB Error: ".
     db.ExecuteSQL(QStringLiteral("ALTER TABLE Scenes RENAME TO ScenesAway"));
-    TypeText(w->fc()->FCFC(4), QStringLiteral("x"));
+    TypeText(w->fc()->FCFC(4), QStringLiteral("xy"));
     db.ExecuteSQL(QStringLiteral("ALTER TABLE ScenesAway RENAME TO Scenes"));
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts().first().startsWith(QLatin1String("Error: ")));
     EXPECT_TRUE(messages->texts().first().contains(QLatin1String("Scenes")));
     EXPECT_TRUE(FoolscapScenes(idea).isEmpty());
 
-    // The next change stores the line as typed.
-    TypeText(w->fc()->FCFC(4), QStringLiteral("y"));
-    EXPECT_EQ(FoolscapScenes(idea), QStringList{"1/5:xy"});
+    // The next change stores the line as it stands.
+    TypeText(w->fc()->FCFC(4), QStringLiteral("z"));
+    EXPECT_EQ(FoolscapScenes(idea), QStringList{"1/5:xyz"});
+}
+
+TEST_F(FoolscapGrid, ARefusedWriteIsToldOnceAndLeavesNoHalfOfItsScene)
+{
+    openOnNewIdea();
+    // The insert goes in, its origin cannot be set: the transaction takes
+    // the insert back.
+    db.ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER refuse AFTER UPDATE OF idOrigin ON main.Scenes "
+                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    TypeText(w->fc()->FCFC(9), QStringLiteral("ab"));
+    EXPECT_EQ(messages->texts(), QStringList{"DB Error: refused"});
+    EXPECT_EQ(Count(QStringLiteral("Scenes"), QStringLiteral("1")), 0);
+
+    db.ExecuteSQL(QStringLiteral("DROP TRIGGER temp.refuse"));
+    TypeText(w->fc()->FCFC(9), QStringLiteral("c"));
+    EXPECT_EQ(FoolscapScenes(idea), QStringList{"2/5:abc"});
+    EXPECT_EQ(messages->texts().size(), 1);
 }
 
 TEST_F(FoolscapGrid, ASceneWhoseMarkWasTakenIsNotShownAndItsCellGetsANewFoolscapScene)
