@@ -11,6 +11,7 @@
 #include "ProgramPictures.h"
 #include "Quillnest.h"
 #include "ctChooseIdea.h"
+#include "dlgChooseGenre.h"
 #include "DisplayDataGuard.h"
 #include "fcBackdrop.h"
 #include "fcGenrePopup.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <optional>
 
@@ -430,6 +432,8 @@ ctFoolscap::ctFoolscap(QWidget* parent)
     connect(m_btnTheme, &QPushButton::clicked, this, &ctFoolscap::btnTheme_Pressed);
     connect(m_ctChooseIdea1, &ctChooseIdea::SelectionChanged, this, &ctFoolscap::ctChooseIdea1_SelectionChanged);
     connect(m_Button1, &QPushButton::clicked, this, &ctFoolscap::Button1_Pressed);
+    connect(m_btnSkeleton, &QPushButton::clicked, this, &ctFoolscap::btnSkeleton_Pressed);
+    connect(m_Button2, &QPushButton::clicked, this, &ctFoolscap::Button2_Pressed);
     for (int e = 0; e < 20; ++e) {
         qlnMouseLabel* label = FCFCHelper(e);
         connect(label, &qlnMouseLabel::MouseEnter, this, [this, label] { FCFCHelper_MouseEnter(label); });
@@ -797,43 +801,187 @@ void ctFoolscap::FCFC_TextChanged(fcSceneField* field)
     StoreCell(cell, field->text());
 }
 
-bool ctFoolscap::StoreCell(int cell, const QString& text)
+namespace {
+// A failed lookup of a cell's scene: told as "Error: ", not as a failed write.
+struct CellLookupFailed {
+    DbError error;
+};
+} // namespace
+
+void ctFoolscap::WriteCell(int cell, const QString& text)
 {
     const qint64 idea = ideaId();
     const qint64 quadrant = cell / 5 + 1;
     const qint64 commandment = cell % 5 + 1;
-    // Each keystroke stores the whole line again, so a run of failures is
-    // told once (ChangeWriteReporter), a failed lookup as one of them.
+    Transaction tx(db);
+    qint64 scene = 0;
     try {
-        Transaction tx(db);
-        qint64 scene = 0;
-        try {
-            for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT id FROM Scenes WHERE Idea_id=? AND Quadrants_id=? "
-                                                              "AND FiveCommandments_id=? AND isFoolscap=1 ORDER BY id"),
-                                               {idea, quadrant, commandment}))
-                scene = r.int64("id");
-        } catch (const DbError& e) {
-            // Without the lookup an insert could put a second Foolscap
-            // scene into the cell: nothing is written.
-            ChangeWriteReporter::Failed(e, QStringLiteral("Error: "));
-            return false;
-        }
-        return ChangeWriteReporter::Run([&] {
-            if (scene >= 1) {
-                db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET caption=? WHERE id=?"), {text, scene});
-            } else {
-                db.ExecuteSQL(QStringLiteral("INSERT INTO Scenes (id, caption, Idea_id, Quadrants_id, "
-                                             "FiveCommandments_id, isFoolscap) VALUES (NULL, ?, ?, ?, ?, 1)"),
-                              {text, idea, quadrant, commandment});
-                // Its own key as its origin: the idea export and import
-                // relink its plot turns by it.
-                const qint64 id = db.LastRowID();
-                db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET idOrigin=? WHERE id=?"), {id, id});
-            }
-            tx.commit();
-        });
+        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT id FROM Scenes WHERE Idea_id=? AND Quadrants_id=? "
+                                                          "AND FiveCommandments_id=? AND isFoolscap=1 ORDER BY id"),
+                                           {idea, quadrant, commandment}))
+            scene = r.int64("id");
+    } catch (const DbError& e) {
+        // Without the lookup an insert could put a second Foolscap scene
+        // into the cell: nothing is written.
+        throw CellLookupFailed{e};
+    }
+    if (scene >= 1) {
+        db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET caption=? WHERE id=?"), {text, scene});
+    } else {
+        db.ExecuteSQL(QStringLiteral("INSERT INTO Scenes (id, caption, Idea_id, Quadrants_id, FiveCommandments_id, "
+                                     "isFoolscap) VALUES (NULL, ?, ?, ?, ?, 1)"),
+                      {text, idea, quadrant, commandment});
+        // Its own key as its origin: the idea export and import relink its
+        // plot turns by it.
+        const qint64 id = db.LastRowID();
+        db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET idOrigin=? WHERE id=?"), {id, id});
+    }
+    tx.commit();
+}
+
+bool ctFoolscap::StoreCell(int cell, const QString& text)
+{
+    // Each keystroke stores the whole line again, so a run of failures is
+    // told once, a failed lookup as one of them.
+    try {
+        WriteCell(cell, text);
+    } catch (const CellLookupFailed& failed) {
+        ChangeWriteReporter::Failed(failed.error, QStringLiteral("Error: "));
+        return false;
     } catch (const DbError& e) {
         ChangeWriteReporter::Failed(e);
         return false;
     }
+    ChangeWriteReporter::Succeeded();
+    return true;
+}
+
+// --- Skeleton scenes ------------------------------------------------------------------
+
+void ctFoolscap::btnSkeleton_Pressed() { ChooseGenre(2, &ctFoolscap::LoadSkeletonScenes); }
+
+void ctFoolscap::Button2_Pressed() { ChooseGenre(1, &ctFoolscap::SaveSkeletonScenes); }
+
+void ctFoolscap::ChooseGenre(qint64 mode, void (ctFoolscap::*closed)(dlgChooseGenre*))
+{
+    dlgChooseGenre dialog;
+    connect(&dialog, &dlgChooseGenre::Closing, this, [this, closed](dlgChooseGenre* d) { (this->*closed)(d); });
+    dialog.setWhat(mode);
+    dialog.exec();
+}
+
+void ctFoolscap::SaveSkeletonScenes(dlgChooseGenre* dialog)
+{
+    const qint64 genre = dialog->Action();
+    if (genre == 0)
+        return;
+    // All twenty cells or none: a failure takes back the cells saved before.
+    try {
+        Transaction tx(db);
+        for (int cell = 0; cell < 20; ++cell) {
+            const qint64 quadrant = cell / 5 + 1;
+            const qint64 commandment = cell % 5 + 1;
+            bool exists = false;
+            try {
+                exists = db.SelectSQL(QStringLiteral("SELECT * FROM FCSkeletons WHERE ContentGenre_id=? AND "
+                                                     "Quadrants_id=? AND FiveCommandments_id=?"),
+                                      {genre, quadrant, commandment})
+                             .rowCount()
+                    != 0;
+            } catch (const DbError& e) {
+                MsgBox(QStringLiteral("Error: ") + e.message());
+                return;
+            }
+            const QList<QVariant> values = {FCFC(cell)->text(), genre, quadrant, commandment};
+            if (exists)
+                db.ExecuteSQL(QStringLiteral("UPDATE FCSkeletons SET caption=? WHERE ContentGenre_id=? AND "
+                                             "Quadrants_id=? AND FiveCommandments_id=?"),
+                              values);
+            else
+                db.ExecuteSQL(QStringLiteral("INSERT INTO FCSkeletons (caption, ContentGenre_id, Quadrants_id, "
+                                             "FiveCommandments_id) VALUES (?, ?, ?, ?)"),
+                              values);
+        }
+        tx.commit();
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        return;
+    }
+    ShowCautionMessage(QStringLiteral("Skeleton scenes have been saved!"),
+                       QStringLiteral("You can use them whenever you want to write in the content genre '")
+                           + dialog->GenreItem() + QStringLiteral("'"));
+}
+
+void ctFoolscap::LoadSkeletonScenes(dlgChooseGenre* dialog)
+{
+    const qint64 genre = dialog->Action();
+    if (genre == 0)
+        return;
+    if (ideaId() == 0) {
+        ShowCautionMessage(QStringLiteral("Please choose an idea first!"),
+                           QStringLiteral("Skeleton scenes are loaded into the Foolscap of the idea chosen above."));
+        return;
+    }
+    for (int cell = 0; cell < 20; ++cell) {
+        if (FCFC(cell)->text().isEmpty())
+            continue;
+        if (!AskConfirmation(QStringLiteral("Overwrite and save foolscap scenes with skeleton scenes?"),
+                             QStringLiteral("This can't be undone! Are you sure?"), QStringLiteral("Yes")))
+            return;
+        break;
+    }
+
+    // The grid becomes the skeleton: every cell empty, then each row in its
+    // own cell, whatever the order or the number of the rows.
+    QString lines[20];
+    try {
+        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT FCSkeletons.* FROM FCSkeletons WHERE ( "
+                                                          "FCSkeletons.ContentGenre_id = ? ) ORDER BY "
+                                                          "FCSkeletons.Quadrants_id, FCSkeletons.FiveCommandments_id"),
+                                           {genre})) {
+            const qint64 q = r.int64("Quadrants_id");
+            const qint64 c = r.int64("FiveCommandments_id");
+            if (q < 1 || q > 4 || c < 1 || c > 5)
+                continue;
+            lines[(q - 1) * 5 + (c - 1)] = r.text("caption");
+        }
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Error: ") + e.message());
+        return;
+    }
+
+    // Each changed line is stored as the idea's Foolscap scene of its cell,
+    // all of them or, after a failure, none.
+    QString failure;
+    try {
+        Transaction tx(db);
+        for (int cell = 0; cell < 20; ++cell) {
+            fcSceneField* field = FCFC(cell);
+            if (field->text() == lines[cell])
+                continue;
+            {
+                // The store below is this line's only write.
+                const QSignalBlocker blocker(field);
+                field->setText(lines[cell]);
+            }
+            WriteCell(cell, lines[cell]);
+        }
+        tx.commit();
+    } catch (const CellLookupFailed& failed) {
+        failure = QStringLiteral("Error: ") + failed.error.message();
+    } catch (const DbError& e) {
+        failure = QStringLiteral("DB Error: ") + e.message();
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure);
+        // The grid shows what is stored.
+        const FlagScope startUp(m_isStartUp, true);
+        for (int cell = 0; cell < 20; ++cell)
+            FCFC(cell)->clear();
+        PopulateFCFC();
+        return;
+    }
+    ShowCautionMessage(QStringLiteral("Skeleton scenes have been loaded from genre '") + dialog->GenreItem()
+                           + QStringLiteral("'"),
+                       QStringLiteral("You can customize them for your idea."));
 }

@@ -109,6 +109,13 @@ public:
     // its own key as its origin. False when nothing was stored (reported).
     bool StoreCell(int cell, const QString& text);
 
+    // The closing handlers of the genre dialog: store the twenty lines as
+    // the chosen genre's skeleton scenes (one transaction), or make the grid
+    // the chosen genre's skeleton and store it as the idea's Foolscap
+    // scenes. Nothing when the dialog returned no genre.
+    void SaveSkeletonScenes(dlgChooseGenre* dialog);
+    void LoadSkeletonScenes(dlgChooseGenre* dialog);
+
 signals:
     // Declared for the tool forms' shape; the form hands its keys to its
     // canvas instead and never raises it.
@@ -132,6 +139,13 @@ private:
     void Button1_Pressed();
     void FCFC_TextChanged(fcSceneField* field);
     void FCFC_FocusReceived(fcSceneField* field);
+    void btnSkeleton_Pressed();
+    void Button2_Pressed();
+    // Opens the genre dialog in the mode, with the handler on its closing.
+    void ChooseGenre(qint64 mode, void (ctFoolscap::*closed)(dlgChooseGenre*));
+    // The store of one cell: lookup and write in one transaction. Raises
+    // DbError, or an error of its own for a failed lookup.
+    void WriteCell(int cell, const QString& text);
 
     void PopulatePOV();
     void PopulateGenre(const QString& category, fcGenrePopup* popup);

@@ -1,9 +1,11 @@
 #include "wFoolscap.h"
 
 #include "ControlStyle.h"
+#include "FoolscapReport.h"
 #include "FormBuilder.h"
 #include "ctFoolscap.h"
 #include "ctHTML.h"
+#include "ShowPrintPreview.h"
 #include "qlnCanvas.h"
 
 #include <QApplication>
@@ -78,6 +80,7 @@ wFoolscap::wFoolscap(QWidget* parent)
     m_ctHTML1->setBShowCloseButton(true);
 
     connect(m_Scrollbar1, &QScrollBar::valueChanged, this, &wFoolscap::Scrollbar1_ValueChanged);
+    connect(m_cnvScroll, &qlnCanvas::Print, this, &wFoolscap::cnvScroll_Print);
     m_Scrollbar1->installEventFilter(this);
     setHelpSource(m_cnvScroll);
     setHelpPanel(m_ctHTML1);
@@ -142,4 +145,10 @@ bool wFoolscap::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return qlnHelpWindow::eventFilter(watched, event);
+}
+
+void wFoolscap::cnvScroll_Print()
+{
+    // Built anew from what the form shows at this press.
+    ShowPrintPreview(QStringLiteral("Print Foolscap"), FoolscapReport::Page(m_fc));
 }

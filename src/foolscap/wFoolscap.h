@@ -48,6 +48,7 @@ private:
     void Scrollbar1_Opening();
     void Scrollbar1_ValueChanged(int value);
     bool Scrollbar1_MouseWheel(int deltaX, int deltaY);
+    void cnvScroll_Print();
     // The scroll range for the canvas's present height.
     void computeScrollRange();
 

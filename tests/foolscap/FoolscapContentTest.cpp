@@ -4,6 +4,7 @@
 
 #include "FoolscapFixture.h"
 #include "HtmlViewer.h"
+#include "ProjectSchema.h"
 
 #include <QRegularExpression>
 
@@ -53,6 +54,33 @@ TEST_F(FoolscapContent, EachPointOfViewItemHasItsChoicesInOrderAndNoPlaceholder)
             EXPECT_FALSE(r.text("Content").contains(QLatin1String("--"))) << item;
         }
     }
+}
+
+TEST_F(FoolscapContent, TheShippedSkeletonsAreWholeAndNeverReplaceOneTheWriterSaved)
+{
+    const DbRowSet counts = db.SelectSQL(QStringLiteral(
+        "SELECT ContentGenre_id, COUNT(*), COUNT(DISTINCT Quadrants_id * 10 + FiveCommandments_id), "
+        "MIN(Quadrants_id), MAX(Quadrants_id), MIN(FiveCommandments_id), MAX(FiveCommandments_id), "
+        "MIN(length(caption)) FROM FCSkeletons GROUP BY ContentGenre_id ORDER BY ContentGenre_id"));
+    ASSERT_EQ(counts.rowCount(), 2);
+    for (const DbRow& r : counts) {
+        SCOPED_TRACE(r.int64(0));
+        EXPECT_EQ(r.int64(1), 20);
+        EXPECT_EQ(r.int64(2), 20);
+        EXPECT_EQ((QList<qint64>{r.int64(3), r.int64(4), r.int64(5), r.int64(6)}), (QList<qint64>{1, 4, 1, 5}));
+        EXPECT_GT(r.int64(7), 0);
+    }
+
+    // The writer's own skeleton of a shipped genre stays when the files run
+    // again (as an upgrade runs them).
+    db.ExecuteSQL(QStringLiteral("DELETE FROM FCSkeletons WHERE ContentGenre_id=7"));
+    db.ExecuteSQL(QStringLiteral("INSERT INTO FCSkeletons (caption, ContentGenre_id, Quadrants_id, "
+                                 "FiveCommandments_id) VALUES ('my own', 7, 2, 2)"));
+    for (const QString& script : ProjectSql::load(ShippedSqlFolder()).reference)
+        if (script.contains(QLatin1String("\"FCSkeletons\"")))
+            db.ExecuteScript(script);
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT caption FROM FCSkeletons WHERE ContentGenre_id=7")).rowCount(), 1);
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT * FROM FCSkeletons WHERE ContentGenre_id=4")).rowCount(), 20);
 }
 
 TEST_F(FoolscapContent, EveryHelpKeyOfTheWindowShowsItsShippedExplanation)
