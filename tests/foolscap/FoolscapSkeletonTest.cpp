@@ -181,6 +181,28 @@ TEST_F(FoolscapSkeletons, ALoadThatCannotStoreEveryLineStoresNoneAndShowsWhatIsS
     EXPECT_EQ(grid(w), expected);
 }
 
+TEST_F(FoolscapSkeletons, ClosingTheDialogWithItsCloseMarkSavesAndLoadsNothing)
+{
+    const qint64 idea = AddIdea({.title = "Plan"});
+    AddScene(idea, QStringLiteral("mine"), 1, 1);
+    AddSkeleton(12, QStringLiteral("heist"));
+    wFoolscap* w = openOn(idea);
+    const QStringList before = Skeleton(12);
+    for (QPushButton* button : {w->fc()->Button2(), w->fc()->btnSkeleton()}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        WhenModalOpens([](QWidget* d) {
+            auto* dialog = static_cast<dlgChooseGenre*>(d);
+            dialog->popGenre()->setCurrentIndex(int(PopupIndexOfRowTag(dialog->popGenre(), 12)));
+            MouseDownOn(dialog->lblClose());
+        });
+        button->click();
+        EXPECT_TRUE(messages->texts().isEmpty());
+        EXPECT_EQ(Skeleton(12), before);
+        EXPECT_EQ(FoolscapScenes(idea), QStringList{"1/1:mine"});
+        EXPECT_EQ(w->fc()->FCFC(0)->text(), QStringLiteral("mine"));
+    }
+}
+
 TEST_F(FoolscapSkeletons, WithoutAnIdeaTheLoadIsRefusedAndNothingIsStored)
 {
     AddSkeleton(12, QStringLiteral("heist"));
