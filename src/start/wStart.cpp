@@ -19,6 +19,7 @@
 #include "ctCopyright.h"
 #include "ctSearch.h"
 #include "wAvatarDevelopment.h"
+#include "wFoolscap.h"
 #include "wIdea.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
@@ -56,7 +57,7 @@ struct ToolTile {
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
     {"ImageViewer2", nullptr},  // wGenre
-    {"ImageViewer3", nullptr},  // wFoolscap
+    {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", nullptr},  // wPOP
     {"ImageViewer5", nullptr},  // wNarrativeDevice
     {"ImageViewer6", nullptr},  // wPointOfView
