@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
+#include "InputHold.h"
 #include "ctChooseIdea.h"
 #include "ctSceneData.h"
 #include "ctScenes.h"
@@ -39,6 +40,7 @@ void ctScenePanel::JoinScenePieces()
 
 void ctScenePanel::setId(qint64 v)
 {
+    const InputHold hold(this);
     mid = v;
     setCurrentSceneID(v);
     if (v != 0) {
@@ -73,6 +75,7 @@ void ctScenePanel::ShowNoSceneCaution()
 
 void ctScenePanel::ctChooseIdea1_SelectionChanged()
 {
+    const InputHold hold(this);
     m_ctSceneData1->setIsFoolscapScene(false);
     setId(0);
     m_ctScenes1->ShowScenes();
@@ -80,6 +83,9 @@ void ctScenePanel::ctChooseIdea1_SelectionChanged()
 
 void ctScenePanel::ctScenes1_SceneSelected()
 {
+    // The record has moved: whatever the writer does meanwhile waits until
+    // the whole scene is shown, the derived form's part included.
+    const InputHold hold(this);
     ctSceneData* editor = m_ctSceneData1;
     // Putting the stored mark into the box must not ask the remove question.
     editor->setIsFoolscapScene(false);

@@ -1,12 +1,11 @@
 #include "ctScenes.h"
 
-#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
+#include "ListBoxStyle.h"
 
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -26,16 +25,9 @@ void setUpList(QWidget* w)
     QFont f = list->font();
     f.setBold(false);
     list->setFont(f);
-    StyleListBox(list, {QStringLiteral("Q-Com"), QStringLiteral("Caption"), QStringLiteral("FC")});
     // "50,*,30": the caption takes what the other two leave.
-    QHeaderView* header = list->header();
-    header->setSectionsMovable(false);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Fixed);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->setSectionResizeMode(2, QHeaderView::Fixed);
-    header->resizeSection(0, 50);
-    header->resizeSection(2, 30);
+    StyleListBox(list, {QStringLiteral("Q-Com"), QStringLiteral("Caption"), QStringLiteral("FC")}, {50, 0, 30});
+    list->setDragEnabled(false);
 }
 
 const ControlSpec kControls[] = {

@@ -7,7 +7,9 @@
 
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
+#include "InputHold.h"
 #include "Globals.h"
+#include "QtPrinters.h"
 #include "Quillnest.h"
 #include "RecordingMessageService.h"
 #include "TestEnvironment.h"
@@ -27,6 +29,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 // A scene tool's form reduced to what the base needs: the chooser, the
@@ -59,12 +62,21 @@ public:
 
     QList<qint64> rowsLoaded;     // LoadSceneRow, the row's id
     QList<qint64> scenesLoaded;   // SceneLoaded, the form's scene then
+    std::function<void()> duringLoad; // run in LoadSceneRow
+    bool yieldBeforeFill = false; // SceneLoaded yields before the fill, as a tool's own steps may
 
 protected:
-    void LoadSceneRow(const DbRow& row) override { rowsLoaded << row.int64("id"); }
+    void LoadSceneRow(const DbRow& row) override
+    {
+        rowsLoaded << row.int64("id");
+        if (duringLoad)
+            duringLoad();
+    }
     void SceneLoaded() override
     {
         scenesLoaded << id();
+        if (yieldBeforeFill)
+            InputHold::Yield();
         ctScenePanel::SceneLoaded();
     }
 };

@@ -5,6 +5,9 @@
 #include "TableWriteLog.h"
 #include "WidgetDriver.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace {
 
 class ScenePanel : public PanelTest {};
@@ -74,6 +77,32 @@ TEST_F(ScenePanel, ChoosingASceneLoadsItIntoTheEditorAndTheFields)
     EXPECT_EQ(panel->resolution()->toPlainText(), QStringLiteral("ended"));
     EXPECT_TRUE(log.writes().isEmpty());
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(ScenePanel, TheWritersInputWaitsUntilTheWholeSceneIsShown)
+{
+    const qint64 p = AddScene(idea, QStringLiteral("P"), 1, 1);
+    const qint64 f = AddScene(idea, QStringLiteral("F"), 1, 2);
+    db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET fcresolution='old' WHERE id=?"), {p});
+    db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET fcresolution='ended' WHERE id=?"), {f});
+    open();
+    choose(p);
+    // A key typed into the resolution while the scene is loading, before
+    // the field shows the new scene.
+    panel->yieldBeforeFill = true;
+    panel->duringLoad = [this] {
+        QCoreApplication::postEvent(panel->resolution(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    };
+    choose(f);
+    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), f), QStringLiteral("ended"));
+
+    QCoreApplication::processEvents();
+    // It reached the field after the fill: typed into this scene's text,
+    // never the old scene's text stored into this one.
+    const QString stored = Column(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), f).toString();
+    EXPECT_TRUE(stored.contains(QStringLiteral("ended")) && stored.contains(QLatin1Char('x'))) << stored.toStdString();
+    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), p), QStringLiteral("old"));
 }
 
 TEST_F(ScenePanel, AStoredCellWithoutAPopupRowSelectsNone)

@@ -9,7 +9,9 @@
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
 #include "wAvatarDevelopment.h"
+#include "wFoolscap.h"
 #include "wIdea.h"
+#include "wTropes.h"
 
 #include <QImage>
 #include <QLabel>
@@ -176,8 +178,8 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer5",
-                             "ImageViewer6", "ImageViewer7", "ImageViewer8", "ImageViewer11"})
+    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer4", "ImageViewer5", "ImageViewer6",
+                             "ImageViewer7", "ImageViewer8"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
@@ -189,7 +191,9 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
     // The tile and whether a window is one of its tool's.
     const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
         {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
+        {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
         {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
+        {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},
     };
     wStart* w = openStartWindow();
     for (const auto& [tile, isOfTool] : tiles) {
