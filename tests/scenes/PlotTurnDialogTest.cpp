@@ -108,7 +108,7 @@ TEST_P(CategorySwitch, StoresTheCodeFirst)
     // The host reads the stored code at Closing.
     QList<qint64> storedAtClosing;
     QObject::connect(dialog.get(), &dlgTPPC::Closing, [&] {
-        storedAtClosing << Column(QStringLiteral("TPPC"), QStringLiteral("tppccategory"), t).toLongLong();
+        storedAtClosing << ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tppccategory"), t).toLongLong();
     });
 
     dialog->tppccategory()->setCurrentIndex(c.chosen);
@@ -156,11 +156,11 @@ TEST_F(PlotTurnDialog, EditsTheRowItWasGivenWhateverIsCurrentElsewhere)
     dialog->tpinitstrategy()->setText(QStringLiteral("plan"));
     dialog->tphow(1)->setChecked(true);
 
-    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tppcevent"), mine), QStringLiteral("typed"));
-    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tpinitstrategy"), mine), QStringLiteral("plan"));
-    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tphow"), mine), QStringLiteral("01"));
-    EXPECT_TRUE(Column(QStringLiteral("TPPC"), QStringLiteral("tppcevent"), elsewhere).toString().isEmpty());
-    EXPECT_TRUE(Column(QStringLiteral("TPPC"), QStringLiteral("tphow"), elsewhere).isNull());
+    EXPECT_EQ(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tppcevent"), mine), QStringLiteral("typed"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tpinitstrategy"), mine), QStringLiteral("plan"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tphow"), mine), QStringLiteral("01"));
+    EXPECT_TRUE(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tppcevent"), elsewhere).toString().isEmpty());
+    EXPECT_TRUE(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tphow"), elsewhere).isNull());
     EXPECT_EQ(AppState->CurrentTPPCId, elsewhere);
 }
 
@@ -185,7 +185,7 @@ TEST_P(Flags, TickOnlyForTheirThreeValuesAndStayStored)
     EXPECT_EQ(dialog->tphow(1)->isChecked(), GetParam().revelatory);
     dialog->close();
     EXPECT_TRUE(log.writes().isEmpty());
-    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), GetParam().stored);
+    EXPECT_EQ(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,11 +223,11 @@ TEST_F(PlotTurnDialog, AFailedFlagWriteIsToldOnceAndTheNextChangeStoresBoth)
     dialog->tphow(1)->setChecked(true);
     EXPECT_EQ(messages->texts(), QStringList{"DB Error: read-only"});
     EXPECT_TRUE(dialog->tphow(0)->isChecked());
-    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), QStringLiteral("00"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), QStringLiteral("00"));
 
     db.ExecuteSQL(QStringLiteral("DROP TRIGGER temp.refuse"));
     dialog->tphow(1)->setChecked(false);
-    EXPECT_EQ(Column(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), QStringLiteral("10"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("TPPC"), QStringLiteral("tphow"), t), QStringLiteral("10"));
     EXPECT_EQ(messages->texts().size(), 1);
 }
 
@@ -241,7 +241,7 @@ TEST_F(PlotTurnDialog, WithoutAPlotTurnNothingIsShownAndNothingStored)
     TableWriteLog log;
     dialog->tppcevent()->setText(QStringLiteral("lost"));
     dialog->tphow(0)->setChecked(true);
-    EXPECT_EQ(Count(QStringLiteral("TPPC"), QStringLiteral("tphow='11' AND tppcevent='someone''s'")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("TPPC"), QStringLiteral("tphow='11' AND tppcevent='someone''s'")), 1);
     EXPECT_TRUE(messages->texts().isEmpty());
     // Choosing the other category still closes it.
     dialog->tppccategory()->setCurrentIndex(1);

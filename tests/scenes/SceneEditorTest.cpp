@@ -30,7 +30,7 @@ TEST_F(SceneEditor, AddStoresTheSceneInTheFormsIdeaAndLoadsIt)
     enter(QStringLiteral("  The storm  "), 2, 3, false);
     press();
 
-    ASSERT_EQ(Count(QStringLiteral("Scenes")), 1);
+    ASSERT_EQ(CountRows(QStringLiteral("Scenes")), 1);
     const qint64 added = db.SelectSQL(QStringLiteral("SELECT id FROM Scenes")).first().int64(0);
     EXPECT_EQ(table(), QStringList{"  The storm  :2-3:0:own:mine"});
     // The new scene is selected in the list and loaded as after a click.
@@ -55,13 +55,13 @@ TEST_F(SceneEditor, UpdateRewritesTheSceneAndReturnsToNoScene)
     enter(QStringLiteral("new"), 4, 5, false);
     press();
 
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("caption"), s), QStringLiteral("new"));
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("Quadrants_id"), s).toLongLong(), 4);
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("FiveCommandments_id"), s).toLongLong(), 5);
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("caption"), s), QStringLiteral("new"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("Quadrants_id"), s).toLongLong(), 4);
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("FiveCommandments_id"), s).toLongLong(), 5);
     // Neither the idea nor the origin is the editor's to change.
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("idOrigin"), s).toLongLong(), 77);
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("Idea_id"), s).toLongLong(), idea);
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), s), QStringLiteral("kept"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("idOrigin"), s).toLongLong(), 77);
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("Idea_id"), s).toLongLong(), idea);
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), s), QStringLiteral("kept"));
     EXPECT_EQ(panel->id(), 0);
     EXPECT_EQ(AppState->CurrentSceneID, 0);
     EXPECT_EQ(shown(), QStringLiteral("|0|0|0|Add!"));
@@ -87,7 +87,7 @@ TEST_P(MissingEntries, AreRefusedBeforeAnythingIsWritten)
     TableWriteLog log;
     enter(QString::fromUtf8(GetParam().caption), GetParam().quadrant, GetParam().commandment);
     press();
-    EXPECT_EQ(Count(QStringLiteral("Scenes")), GetParam().stored ? 1 : 0);
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes")), GetParam().stored ? 1 : 0);
     EXPECT_EQ(count(QStringLiteral("Something is missing!")), GetParam().stored ? 0 : 1);
     if (!GetParam().stored)
         EXPECT_TRUE(log.writes().isEmpty());
@@ -108,7 +108,7 @@ TEST_F(SceneEditor, WithoutAnIdeaAddStoresNothing)
     messages->clear();
     enter(QStringLiteral("lost?"), 1, 1);
     press();
-    EXPECT_EQ(Count(QStringLiteral("Scenes")), 0);
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 0);
     EXPECT_EQ(messages->texts(), QStringList{"Ooops - no current project id!"});
     EXPECT_EQ(shown(), QStringLiteral("lost?|1|1|0|Add!"));
 }
@@ -154,7 +154,7 @@ TEST_P(FoolscapRule, LeavesOneMarkedScenePerCell)
     EXPECT_EQ(count(kReplaced), c.replaced ? 1 : 0);
     // The plot turns stay with their scenes.
     for (qint64 id : ids)
-        EXPECT_EQ(Count(QStringLiteral("TPPC"), QStringLiteral("Scenes_id=?"), {id}), 1);
+        EXPECT_EQ(CountRows(QStringLiteral("TPPC"), QStringLiteral("Scenes_id=?"), {id}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,14 +289,14 @@ TEST_F(SceneEditor, DeleteRemovesTheSceneWithItsPlotTurnsOnly)
     choose(s);
     messages->answerNext(DialogButton::Cancel);
     editor()->btnDelete()->click();
-    EXPECT_EQ(Count(QStringLiteral("Scenes")), 2);
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 2);
     EXPECT_EQ(panel->id(), s);
 
     editor()->btnDelete()->click();
 
-    EXPECT_EQ(Count(QStringLiteral("Scenes"), QStringLiteral("id=?"), {s}), 0);
-    EXPECT_EQ(Count(QStringLiteral("TPPC"), QStringLiteral("Scenes_id=?"), {s}), 0);
-    EXPECT_EQ(Count(QStringLiteral("TPPC"), QStringLiteral("id=?"), {kept}), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes"), QStringLiteral("id=?"), {s}), 0);
+    EXPECT_EQ(CountRows(QStringLiteral("TPPC"), QStringLiteral("Scenes_id=?"), {s}), 0);
+    EXPECT_EQ(CountRows(QStringLiteral("TPPC"), QStringLiteral("id=?"), {kept}), 1);
     EXPECT_FALSE(ForeignKeysEnforced());
     EXPECT_EQ(count(QStringLiteral("Do you really want to delete the scene?")), 2);
     EXPECT_EQ(panel->id(), 0);
@@ -314,8 +314,8 @@ TEST_F(SceneEditor, AFailedDeleteKeepsEverythingAndSwitchesForeignKeysOff)
     editor()->btnDelete()->click();
 
     EXPECT_EQ(messages->texts().last(), QStringLiteral("DB Error: refused"));
-    EXPECT_EQ(Count(QStringLiteral("Scenes")), 1);
-    EXPECT_EQ(Count(QStringLiteral("TPPC")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("TPPC")), 1);
     EXPECT_FALSE(ForeignKeysEnforced());
     EXPECT_EQ(panel->id(), s);
     EXPECT_EQ(shown(), QStringLiteral("S|1|1|0|Update!"));
@@ -348,7 +348,7 @@ TEST_F(SceneEditor, OnlyTheWritersUntickingOfALoadedFoolscapSceneAsks)
     editor()->cbFoolscapScene()->setChecked(false);
     EXPECT_EQ(count(kRemoveQuestion), 2);
     // Nothing reaches the database before "Update!".
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("isFoolscap"), f).toLongLong(), 1);
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("isFoolscap"), f).toLongLong(), 1);
 }
 
 // --- Two windows -------------------------------------------------------------------
@@ -366,19 +366,19 @@ TEST_F(SceneEditor, TwoHostsWorkOnTheirOwnScenes)
 
     // A field of the first window writes its scene, whatever AppState names.
     panel->incident()->setText(QStringLiteral("A's incident"));
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), a), QStringLiteral("A's incident"));
-    EXPECT_TRUE(Column(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), b).isNull());
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), a), QStringLiteral("A's incident"));
+    EXPECT_TRUE(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), b).isNull());
 
     enter(QStringLiteral("A2"), 1, 1);
     press();
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("caption"), a), QStringLiteral("A2"));
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("caption"), b), QStringLiteral("B"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("caption"), a), QStringLiteral("A2"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("caption"), b), QStringLiteral("B"));
 
     choose(a);
     Choose(second.get(), b);
     editor()->btnDelete()->click();
-    EXPECT_EQ(Count(QStringLiteral("Scenes"), QStringLiteral("id=?"), {a}), 0);
-    EXPECT_EQ(Count(QStringLiteral("Scenes"), QStringLiteral("id=?"), {b}), 1);
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes"), QStringLiteral("id=?"), {a}), 0);
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes"), QStringLiteral("id=?"), {b}), 1);
     EXPECT_EQ(second->id(), b);
     EXPECT_EQ(second->recordContext().CurrentSceneID, b);
 }

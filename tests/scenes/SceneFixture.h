@@ -101,18 +101,6 @@ struct SceneRows {
                       {scene, category, event, tphow});
         return db.LastRowID();
     }
-    static QVariant Column(const QString& table, const QString& column, qint64 id)
-    {
-        const DbRowSet rs = db.SelectSQL(QStringLiteral("SELECT %1 FROM %2 WHERE id=?").arg(column, table), {id});
-        return rs.isEmpty() ? QVariant() : rs.first().value(0);
-    }
-    static qint64 Count(const QString& table, const QString& where = QStringLiteral("1"),
-                        const QList<QVariant>& values = {})
-    {
-        return db.SelectSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values)
-            .first()
-            .int64(0);
-    }
     // Every scene as "caption:quadrant-commandment:isFoolscap:origin:idea" by
     // id: origin "own" when idOrigin is the row's id, idea "mine" for the
     // given idea.

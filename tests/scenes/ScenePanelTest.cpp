@@ -95,14 +95,14 @@ TEST_F(ScenePanel, TheWritersInputWaitsUntilTheWholeSceneIsShown)
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
     };
     choose(f);
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), f), QStringLiteral("ended"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), f), QStringLiteral("ended"));
 
     QCoreApplication::processEvents();
     // It reached the field after the fill: typed into this scene's text,
     // never the old scene's text stored into this one.
-    const QString stored = Column(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), f).toString();
+    const QString stored = ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), f).toString();
     EXPECT_TRUE(stored.contains(QStringLiteral("ended")) && stored.contains(QLatin1Char('x'))) << stored.toStdString();
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), p), QStringLiteral("old"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcresolution"), p), QStringLiteral("old"));
 }
 
 TEST_F(ScenePanel, AStoredCellWithoutAPopupRowSelectsNone)
@@ -147,7 +147,7 @@ TEST_F(ScenePanel, AnotherIdeaEmptiesTheFormWithoutWritingAndListsItsScenes)
     EXPECT_EQ(panel->incident()->text(), QString());
     EXPECT_EQ(Rows(list()), QStringList{"3-3 theirs"});
     // The scene keeps what was typed; emptying the form wrote nothing.
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), s), QStringLiteral("typed"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), s), QStringLiteral("typed"));
     for (const LoggedWrite& w : log.writes())
         EXPECT_NE(w.table, QStringLiteral("Scenes")) << w.column.toStdString();
     EXPECT_EQ(messages->texts().count(QStringLiteral("Do you really want to remove this scene from your foolscap?")), 0);
