@@ -1,9 +1,12 @@
 #include "qlnHelpWindow.h"
 
+#include "ControlStyle.h"
 #include "Errors.h"
 
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QScreen>
 
 namespace {
 
@@ -33,6 +36,27 @@ void setKey(QObject* object, const QString& key) { fldProperty(object).write(obj
 qlnHelpWindow::qlnHelpWindow(QWidget* parent)
     : QWidget(parent)
 {
+}
+
+void qlnHelpWindow::SetUpToolWindow(const QString& title)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    SetWhiteBackground(this);
+    resize(1280, 720);
+    setMinimumSize(1280, 720);
+    setMaximumSize(32000, 32000);
+}
+
+void qlnHelpWindow::CenterOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void qlnHelpWindow::setHelpSource(QObject* source)

@@ -18,6 +18,8 @@
 #include "ctCopyright.h"
 #include "ctSearch.h"
 #include "wIdea.h"
+#include "wNarrativeDevice.h"
+#include "wPointOfView.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 
@@ -56,8 +58,8 @@ const ToolTile kTiles[] = {
     {"ImageViewer2", nullptr},  // wGenre
     {"ImageViewer3", nullptr},  // wFoolscap
     {"ImageViewer4", nullptr},  // wPOP
-    {"ImageViewer5", nullptr},  // wNarrativeDevice
-    {"ImageViewer6", nullptr},  // wPointOfView
+    {"ImageViewer5", OpenWindow<wNarrativeDevice>},
+    {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
     {"ImageViewer9", nullptr},  // wAvatarDevelopment

@@ -9,6 +9,8 @@
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
 #include "wIdea.h"
+#include "wNarrativeDevice.h"
+#include "wPointOfView.h"
 
 #include <QImage>
 #include <QLabel>
@@ -175,8 +177,8 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer5",
-                             "ImageViewer6", "ImageViewer7", "ImageViewer8", "ImageViewer9", "ImageViewer11"})
+    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer7",
+                             "ImageViewer8", "ImageViewer9", "ImageViewer11"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
@@ -200,6 +202,31 @@ TEST_F(StartWindow, EachPressOnTheIdeaTileOpensAnotherIdeaWindow)
         EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
     }
     EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
+}
+
+TEST_F(StartWindow, EachPressOnTheNarrativeDeviceOrPointOfViewTileOpensAnotherWindowOfItsTool)
+{
+    wStart* w = openStartWindow();
+    const QList<QPair<const char*, const QMetaObject*>> tiles = {
+        {"ImageViewer5", &wNarrativeDevice::staticMetaObject}, {"ImageViewer6", &wPointOfView::staticMetaObject}};
+    for (const auto& [tile, kind] : tiles) {
+        for (int press = 1; press <= 2; ++press) {
+            MouseDownOn(viewer(w, tile));
+            QList<QWidget*> opened;
+            for (QWidget* window : otherWindows())
+                if (kind->cast(window))
+                    opened << window;
+            ASSERT_EQ(opened.size(), press) << tile;
+            for (QWidget* window : opened) {
+                EXPECT_EQ(window->parentWidget(), nullptr);
+                EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+            }
+        }
+    }
+    EXPECT_EQ(otherWindows().size(), 4);
+    for (QWidget* window : otherWindows())
+        window->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(StartWindow, ClosingItLeavesTheToolWindowsOpenAndUsable)
