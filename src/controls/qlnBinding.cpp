@@ -1,5 +1,6 @@
 #include "qlnBinding.h"
 
+#include "ChangeWriteReporter.h"
 #include "Errors.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
@@ -54,13 +55,11 @@ DbRowSet qlnBinding::selectRow() const
 
 void qlnBinding::updateColumn(const QVariant& value)
 {
-    try {
+    ChangeWriteReporter::Run([&] {
         db.ExecuteSQL(QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + boundColumn()
                           + QStringLiteral("=? WHERE ") + m_idField + QStringLiteral("=?"),
                       {value, m_id});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
-    }
+    });
 }
 
 template <class T, class Read>

@@ -52,7 +52,8 @@ protected:
     // Shows "Error: " with the message of a failed read.
     static void reportReadError(const DbError& error);
     // "UPDATE <table> SET <column>=? WHERE <key>=?" with the value and the
-    // key; a database failure shows "DB Error: " with its message.
+    // key; a database failure goes to the ChangeWriteReporter, which shows
+    // "DB Error: " with its message for the first failure of a run.
     void updateColumn(const QVariant& value);
 private:
     DbRowSet selectRow() const;

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "ChangeWriteReporter.h"
 #include "Globals.h"
 #include "Log.h"
 #include "ProjectSchema.h"
@@ -63,6 +64,8 @@ TestDatabases::TestDatabases(bool withSampleIdea, bool withShippedDictionary)
     dbu.ExecuteSQL(DictionaryTableSql(true));
 
     refreshAppState();
+    // A run of failed writes left by an earlier test is not this one's.
+    ChangeWriteReporter::Succeeded();
 }
 
 TestDatabases::~TestDatabases()
