@@ -1,6 +1,8 @@
 #include "ControlStyle.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
+#include <QTreeWidget>
 #include <QWidget>
 
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
@@ -26,4 +28,21 @@ void StyleLongTextArea(QWidget* plainTextEdit)
     ta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetPaletteColor(ta, QPalette::Text, Qt::black);
     SetPaletteColor(ta, QPalette::Base, Qt::white);
+}
+
+void StyleListBox(QWidget* treeWidget, const QStringList& headers)
+{
+    auto* list = static_cast<QTreeWidget*>(treeWidget);
+    list->setColumnCount(int(headers.size()));
+    list->setHeaderLabels(headers);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSortingEnabled(false);
+    list->setDragEnabled(false);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setFocusPolicy(Qt::StrongFocus);
 }

@@ -1,5 +1,6 @@
 #include "ctLBIdeas.h"
 
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
@@ -12,20 +13,9 @@ namespace {
 
 void setUpList(QWidget* w)
 {
+    StyleListBox(w, {QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
+                     QStringLiteral("Modified")});
     auto* list = static_cast<QTreeWidget*>(w);
-    list->setColumnCount(4);
-    list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
-                           QStringLiteral("Modified")});
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSortingEnabled(false);
-    list->setDragEnabled(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setFocusPolicy(Qt::StrongFocus);
     // "250, *, 80, 80": the scenario takes what the other three leave.
     QHeaderView* header = list->header();
     header->setSectionsMovable(false);

@@ -17,6 +17,7 @@
 #include "VersionCheck.h"
 #include "ctCopyright.h"
 #include "ctSearch.h"
+#include "wAvatarDevelopment.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
 #include "wPointOfView.h"
@@ -62,7 +63,7 @@ const ToolTile kTiles[] = {
     {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
-    {"ImageViewer9", nullptr},  // wAvatarDevelopment
+    {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
     {"ImageViewer11", nullptr}, // wTropes
 };
 

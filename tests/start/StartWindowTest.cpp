@@ -8,6 +8,7 @@
 #include "StartFixture.h"
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
+#include "wAvatarDevelopment.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
 #include "wPointOfView.h"
@@ -178,55 +179,44 @@ TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
     for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer7",
-                             "ImageViewer8", "ImageViewer9", "ImageViewer11"})
+                             "ImageViewer8", "ImageViewer11"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
     EXPECT_TRUE(messages->messages().isEmpty());
 }
 
-TEST_F(StartWindow, EachPressOnTheIdeaTileOpensAnotherIdeaWindow)
+TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
 {
+    // The tile and whether a window is one of its tool's.
+    const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
+        {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
+        {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
+        {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
+        {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
+    };
     wStart* w = openStartWindow();
-    MouseDownOn(viewer(w, "ImageViewer1"));
-    ASSERT_EQ(otherWindows().size(), 1);
-    auto* first = qobject_cast<wIdea*>(otherWindows().first());
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->parentWidget(), nullptr);
-    // A press, not a click: no release is needed.
-    MouseDownOn(viewer(w, "ImageViewer1"));
-    ASSERT_EQ(otherWindows().size(), 2);
-    for (QWidget* window : otherWindows()) {
-        EXPECT_NE(qobject_cast<wIdea*>(window), nullptr);
-        // Only the start window carries the menu bar.
-        EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
-    }
-    EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
-}
-
-TEST_F(StartWindow, EachPressOnTheNarrativeDeviceOrPointOfViewTileOpensAnotherWindowOfItsTool)
-{
-    wStart* w = openStartWindow();
-    const QList<QPair<const char*, const QMetaObject*>> tiles = {
-        {"ImageViewer5", &wNarrativeDevice::staticMetaObject}, {"ImageViewer6", &wPointOfView::staticMetaObject}};
-    for (const auto& [tile, kind] : tiles) {
-        for (int press = 1; press <= 2; ++press) {
-            MouseDownOn(viewer(w, tile));
-            QList<QWidget*> opened;
-            for (QWidget* window : otherWindows())
-                if (kind->cast(window))
-                    opened << window;
-            ASSERT_EQ(opened.size(), press) << tile;
-            for (QWidget* window : opened) {
-                EXPECT_EQ(window->parentWidget(), nullptr);
-                EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
-            }
+    for (const auto& [tile, isOfTool] : tiles) {
+        SCOPED_TRACE(tile);
+        for (QWidget* t : otherWindows())
+            t->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MouseDownOn(viewer(w, tile));
+        ASSERT_EQ(otherWindows().size(), 1);
+        QWidget* first = otherWindows().first();
+        EXPECT_TRUE(isOfTool(first));
+        EXPECT_EQ(first->parentWidget(), nullptr);
+        // A press, not a click: no release is needed.
+        MouseDownOn(viewer(w, tile));
+        ASSERT_EQ(otherWindows().size(), 2);
+        for (QWidget* window : otherWindows()) {
+            EXPECT_TRUE(isOfTool(window));
+            EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+            // Only the start window carries the menu bar.
+            EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
         }
+        EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
     }
-    EXPECT_EQ(otherWindows().size(), 4);
-    for (QWidget* window : otherWindows())
-        window->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(StartWindow, ClosingItLeavesTheToolWindowsOpenAndUsable)
