@@ -23,24 +23,8 @@ protected:
 
 TEST_F(NarrativeDeviceWindow, HasItsSettingsAndItsTwoContainers)
 {
-    wNarrativeDevice* w = make();
-    EXPECT_EQ(w->objectName(), QStringLiteral("wNarrativeDevice"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quillnest: Narrative Device"));
-    EXPECT_EQ(w->size(), QSize(1280, 720));
-    EXPECT_EQ(w->minimumSize(), QSize(1280, 720));
-    EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
-    const Qt::WindowFlags flags = w->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
-    EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_EQ(w->parentWidget(), nullptr);
-    EXPECT_EQ(w->ctNarrativeDevice1()->objectName(), QStringLiteral("ctNarrativeDevice1"));
-    EXPECT_EQ(w->ctHTML1()->objectName(), QStringLiteral("ctHTML1"));
-    EXPECT_EQ(w->ctNarrativeDevice1()->geometry(), QRect(20, 20, 764, 680));
-    EXPECT_EQ(w->ctHTML1()->geometry(), QRect(795, 20, 465, 680));
-    EXPECT_TRUE(w->ctHTML1()->bShowCloseButton());
+    expectSettings(QStringLiteral("wNarrativeDevice"), QStringLiteral("Quillnest: Narrative Device"), QStringLiteral("ctNarrativeDevice1"),
+                   QRect(20, 20, 764, 680), QRect(795, 20, 465, 680));
 }
 
 TEST_F(NarrativeDeviceWindow, OpensOnTheToolsExplanationAndTheCurrentIdeasAnswers)

@@ -29,24 +29,8 @@ protected:
 
 TEST_F(PointOfViewWindow, HasItsSettingsAndItsTwoContainers)
 {
-    wPointOfView* w = make();
-    EXPECT_EQ(w->objectName(), QStringLiteral("wPointOfView"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quillnest: Point of View"));
-    EXPECT_EQ(w->size(), QSize(1280, 720));
-    EXPECT_EQ(w->minimumSize(), QSize(1280, 720));
-    EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
-    const Qt::WindowFlags flags = w->windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
-    EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_EQ(w->parentWidget(), nullptr);
-    EXPECT_EQ(w->ctPointOfView1()->objectName(), QStringLiteral("ctPointOfView1"));
-    EXPECT_EQ(w->ctHTML1()->objectName(), QStringLiteral("ctHTML1"));
-    EXPECT_EQ(w->ctPointOfView1()->geometry(), QRect(20, 20, 764, 680));
-    EXPECT_EQ(w->ctHTML1()->geometry(), QRect(796, 20, 464, 680));
-    EXPECT_TRUE(w->ctHTML1()->bShowCloseButton());
+    expectSettings(QStringLiteral("wPointOfView"), QStringLiteral("Quillnest: Point of View"), QStringLiteral("ctPointOfView1"),
+                   QRect(20, 20, 764, 680), QRect(796, 20, 464, 680));
 }
 
 TEST_F(PointOfViewWindow, OpensOnTheToolsExplanationWithTheCurrentIdeasChoices)

@@ -155,6 +155,32 @@ protected:
     static QString Shown(const W* w) { return PanelText(w->ctHTML1()); }
     static QList<bool> Buttons(const W* w) { return PanelButtons(w->ctHTML1()); }
 
+    // The settings of a tool's document window and where its form (the
+    // child of that name) and its panel stand.
+    void expectSettings(const QString& name, const QString& title, const QString& formName, QRect formAt,
+                        QRect panelAt)
+    {
+        W* w = make();
+        EXPECT_EQ(w->objectName(), name);
+        EXPECT_EQ(w->windowTitle(), title);
+        EXPECT_EQ(w->size(), QSize(1280, 720));
+        EXPECT_EQ(w->minimumSize(), QSize(1280, 720));
+        EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowFullscreenButtonHint);
+        EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
+        EXPECT_EQ(w->parentWidget(), nullptr);
+        const QWidget* form = w->template findChild<QWidget*>(formName, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->geometry(), formAt);
+        EXPECT_EQ(w->ctHTML1()->objectName(), QStringLiteral("ctHTML1"));
+        EXPECT_EQ(w->ctHTML1()->geometry(), panelAt);
+        EXPECT_TRUE(w->ctHTML1()->bShowCloseButton());
+    }
+
     // Enlarged by 320 x 180 the form keeps its width and the panel takes
     // the rest; the window never gets smaller than 1280 x 720.
     void expectEnlarging(QWidget* (*form)(const W*), QRect formAt, QRect panelAt)
