@@ -23,8 +23,8 @@ protected:
 
 TEST_F(NarrativeDeviceWindow, HasItsSettingsAndItsTwoContainers)
 {
-    expectSettings(QStringLiteral("wNarrativeDevice"), QStringLiteral("Quillnest: Narrative Device"), QStringLiteral("ctNarrativeDevice1"),
-                   QRect(20, 20, 764, 680), QRect(795, 20, 465, 680));
+    expectSettings(QStringLiteral("wNarrativeDevice"), QStringLiteral("Quillnest: Narrative Device"),
+                   QStringLiteral("ctNarrativeDevice1"), QRect(20, 20, 764, 680), QRect(795, 20, 465, 680));
 }
 
 TEST_F(NarrativeDeviceWindow, OpensOnTheToolsExplanationAndTheCurrentIdeasAnswers)

@@ -29,8 +29,8 @@ protected:
 
 TEST_F(PointOfViewWindow, HasItsSettingsAndItsTwoContainers)
 {
-    expectSettings(QStringLiteral("wPointOfView"), QStringLiteral("Quillnest: Point of View"), QStringLiteral("ctPointOfView1"),
-                   QRect(20, 20, 764, 680), QRect(796, 20, 464, 680));
+    expectSettings(QStringLiteral("wPointOfView"), QStringLiteral("Quillnest: Point of View"),
+                   QStringLiteral("ctPointOfView1"), QRect(20, 20, 764, 680), QRect(796, 20, 464, 680));
 }
 
 TEST_F(PointOfViewWindow, OpensOnTheToolsExplanationWithTheCurrentIdeasChoices)
