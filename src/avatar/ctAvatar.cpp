@@ -1,6 +1,7 @@
 #include "ctAvatar.h"
 
 #include "ControlStyle.h"
+#include "ListBoxStyle.h"
 #include "FormBuilder.h"
 #include "FormStyle.h"
 #include "GlobalRoutines.h"

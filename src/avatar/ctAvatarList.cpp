@@ -1,6 +1,7 @@
 #include "ctAvatarList.h"
 
 #include "ControlStyle.h"
+#include "ListBoxStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"

@@ -1,8 +1,6 @@
 #include "ControlStyle.h"
 
 #include <QPlainTextEdit>
-#include <QStringList>
-#include <QTreeWidget>
 #include <QWidget>
 
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
@@ -30,19 +28,3 @@ void StyleLongTextArea(QWidget* plainTextEdit)
     SetPaletteColor(ta, QPalette::Base, Qt::white);
 }
 
-void StyleListBox(QWidget* treeWidget, const QStringList& headers)
-{
-    auto* list = static_cast<QTreeWidget*>(treeWidget);
-    list->setColumnCount(int(headers.size()));
-    list->setHeaderLabels(headers);
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSortingEnabled(false);
-    list->setDragEnabled(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setFocusPolicy(Qt::StrongFocus);
-}

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QStringList>
 
 class QWidget;
 
@@ -15,8 +14,3 @@ void SetWhiteBackground(QWidget* widget);
 // A plain text area for long texts: black on white, wrapped (no horizontal
 // scroll bar), the Tab key moving the focus instead of typing a tab.
 void StyleLongTextArea(QWidget* plainTextEdit);
-// A list box of rows (a QTreeWidget) with the columns' headers: one row
-// selectable at a time and none required, no tree lines, rows of one
-// height, no sorting, dragging or horizontal scroll bar, and a vertical
-// one only when the rows need it.
-void StyleListBox(QWidget* treeWidget, const QStringList& headers);

@@ -3,10 +3,8 @@
 #include "ControlStyle.h"
 #include "Errors.h"
 
-#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QScreen>
 
 namespace {
 
@@ -50,15 +48,6 @@ void qlnHelpWindow::SetUpToolWindow(const QString& title)
     setMaximumSize(32000, 32000);
 }
 
-void qlnHelpWindow::CenterOnScreen()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-}
-
 void qlnHelpWindow::setHelpSource(QObject* source)
 {
     join(source, "GetHelp(QString)", "HelpSource_GetHelp(QString)", m_source, m_sourceConnection);
@@ -67,6 +56,12 @@ void qlnHelpWindow::setHelpSource(QObject* source)
 void qlnHelpWindow::setHelpPanel(QObject* panel)
 {
     join(panel, "CloseExplanation()", "HelpPanel_CloseExplanation()", m_panel, m_panelConnection);
+}
+
+void qlnHelpWindow::setHelpKeyHolder(QObject* holder)
+{
+    fldProperty(holder);
+    m_keyHolder = holder;
 }
 
 void qlnHelpWindow::join(QObject* object, const char* signal, const char* slot, QPointer<QObject>& held,
@@ -88,6 +83,8 @@ void qlnHelpWindow::HelpSource_GetHelp(const QString& key)
 
 void qlnHelpWindow::HelpPanel_CloseExplanation()
 {
-    if (m_source)
+    if (m_keyHolder)
+        setKey(m_keyHolder, QString());
+    else if (m_source)
         setKey(m_source, QString());
 }

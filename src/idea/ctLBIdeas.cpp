@@ -4,29 +4,25 @@
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
+#include "ListBoxStyle.h"
 
-#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
 
+// Every row of the list, whatever the font.
+constexpr int kRowHeight = 20;
+
 void setUpList(QWidget* w)
 {
-    StyleListBox(w, {QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
-                     QStringLiteral("Modified")});
     auto* list = static_cast<QTreeWidget*>(w);
     // "250, *, 80, 80": the scenario takes what the other three leave.
-    QHeaderView* header = list->header();
-    header->setSectionsMovable(false);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Fixed);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->setSectionResizeMode(2, QHeaderView::Fixed);
-    header->setSectionResizeMode(3, QHeaderView::Fixed);
-    header->resizeSection(0, 250);
-    header->resizeSection(2, 80);
-    header->resizeSection(3, 80);
+    StyleListBox(list, {QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
+                        QStringLiteral("Modified")},
+                 {250, 0, 80, 80});
+    list->setDragEnabled(false);
+    list->setFocusPolicy(Qt::StrongFocus);
 }
 
 const ControlSpec kControls[] = {
@@ -78,6 +74,8 @@ void ctLBIdeas::fill(const QString& sql, const QList<QVariant>& values)
             auto* item = new QTreeWidgetItem(QStringList{row.text("title"), row.text("whatif"),
                                                          row.text("mCreated"), row.text("mModified")});
             item->setData(0, RowTagRole, row.int64("id"));
+            for (int column = 0; column < item->columnCount(); ++column)
+                item->setSizeHint(column, QSize(0, kRowHeight));
             m_lbIdea->addTopLevelItem(item);
         }
     } catch (const DbError& e) {

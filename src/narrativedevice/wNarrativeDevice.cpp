@@ -2,6 +2,7 @@
 
 #include "ControlStyle.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "ctHTML.h"
 #include "ctNarrativeDevice.h"
 
@@ -31,6 +32,6 @@ wNarrativeDevice::wNarrativeDevice(QWidget* parent)
     setHelpSource(m_ctNarrativeDevice1);
     setHelpPanel(m_ctHTML1);
 
-    CenterOnScreen();
+    CentreOnMainScreen(this);
     FormBuilder::RunOpening(this);
 }

@@ -2,6 +2,7 @@
 
 #include "ControlStyle.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "ctHTML.h"
 #include "ctPointOfView.h"
 
@@ -31,7 +32,7 @@ wPointOfView::wPointOfView(QWidget* parent)
     connect(m_ctPointOfView1, &ctPointOfView::Opening, this, &wPointOfView::ctPointOfView1_Opening);
     setHelpPanel(m_ctHTML1);
 
-    CenterOnScreen();
+    CentreOnMainScreen(this);
     // The form fills itself and the tool's explanation shows before the
     // writer sees the window.
     FormBuilder::RunOpening(this);

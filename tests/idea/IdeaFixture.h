@@ -12,8 +12,8 @@
 #include "Globals.h"
 #include "Quillnest.h"
 #include "RecordingMessageService.h"
-#include "TableWriteLog.h"
 #include "TestEnvironment.h"
+#include "TableWriteLog.h"
 #include "ctIdea.h"
 #include "ctLBIdeas.h"
 

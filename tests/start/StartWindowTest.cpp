@@ -9,9 +9,11 @@
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
 #include "wAvatarDevelopment.h"
+#include "wFoolscap.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
 #include "wPointOfView.h"
+#include "wTropes.h"
 
 #include <QImage>
 #include <QLabel>
@@ -178,8 +180,7 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer7",
-                             "ImageViewer8", "ImageViewer11"})
+    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer4", "ImageViewer7", "ImageViewer8"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
@@ -191,9 +192,11 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
     // The tile and whether a window is one of its tool's.
     const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
         {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
+        {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
         {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
         {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
         {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
+        {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},
     };
     wStart* w = openStartWindow();
     for (const auto& [tile, isOfTool] : tiles) {
