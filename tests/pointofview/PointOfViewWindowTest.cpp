@@ -17,13 +17,6 @@ namespace {
 
 class PointOfViewWindow : public ToolWindowTest<wPointOfView> {
 protected:
-    PointOfViewWindow()
-    {
-        // The tool's own explanation, until the program ships one.
-        db.ExecuteSQL(QStringLiteral("INSERT INTO Dictionary (fldName, caption, content) SELECT 'POV', "
-                                     "'Point of view (test)', '<p>How the story is told.</p>' WHERE NOT EXISTS "
-                                     "(SELECT 1 FROM Dictionary WHERE fldName='POV')"));
-    }
     static QString Caption(const QString& key) { return DictionaryCaption(key); }
 };
 
