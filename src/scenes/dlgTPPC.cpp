@@ -4,15 +4,14 @@
 #include "ControlStyle.h"
 #include "FormStyle.h"
 #include "GlobalRoutines.h"
+#include "MainScreen.h"
 #include "SceneStyle.h"
 #include "qlnMouseLabel.h"
 #include "qlnPopup.h"
 #include "qlnTextArea.h"
 #include "qlnTextfield.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace {
@@ -74,8 +73,7 @@ dlgTPPC::dlgTPPC(qint64 tppcId, Category own, int height, const FramePlaces& pla
     connect(m_tppccategory, &qlnPopup::SelectionChanged, this, &dlgTPPC::tppccategory_SelectionChanged);
     AttachCloseMark(m_lblClose);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height / 2));
+    CentreOnMainScreen(this);
 }
 
 void dlgTPPC::showEvent(QShowEvent* event)

@@ -89,8 +89,9 @@ TEST_P(MissingEntries, AreRefusedBeforeAnythingIsWritten)
     press();
     EXPECT_EQ(CountRows(QStringLiteral("Scenes")), GetParam().stored ? 1 : 0);
     EXPECT_EQ(count(QStringLiteral("Something is missing!")), GetParam().stored ? 0 : 1);
-    if (!GetParam().stored)
+    if (!GetParam().stored) {
         EXPECT_TRUE(log.writes().isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
