@@ -129,8 +129,9 @@ void ctSceneData::cbFoolscapScene_ValueChanged()
 void ctSceneData::btnAction_Pressed()
 {
     if (!CheckFields()) {
-        ShowCautionMessage(QStringLiteral("Something is missing!"),
-                           QStringLiteral("Please enter the caption of the scene and select quadrant and commandment."));
+        ShowCautionMessage(
+            QStringLiteral("Something is missing!"),
+            QStringLiteral("Please enter the caption of the scene and select quadrant and commandment."));
         return;
     }
     const QString mode = m_btnAction->text();

@@ -94,7 +94,8 @@ void ctScenePanel::ctScenes1_SceneSelected()
         for (const DbRow& row : db.SelectSQL(QStringLiteral("SELECT * FROM Scenes WHERE id=?"), {mid})) {
             const bool foolscap = row.int64("isFoolscap") == 1;
             editor->caption()->setText(row.text("caption"));
-            editor->popQuadrant()->setCurrentIndex(int(PopupIndexOfRowTag(editor->popQuadrant(), row.int64("Quadrants_id"))));
+            editor->popQuadrant()->setCurrentIndex(
+                int(PopupIndexOfRowTag(editor->popQuadrant(), row.int64("Quadrants_id"))));
             editor->popCommandment()->setCurrentIndex(
                 int(PopupIndexOfRowTag(editor->popCommandment(), row.int64("FiveCommandments_id"))));
             editor->cbFoolscapScene()->setChecked(foolscap);

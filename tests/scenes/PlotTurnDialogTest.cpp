@@ -77,7 +77,8 @@ TEST_P(Opening, FillsFromTheRowAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(
     Rows, Opening,
     ::testing::Values(OpeningCase{"PCOnAProgressiveComplication", false, 1, 1},
-                      OpeningCase{"PCOnATurningPoint", false, 2, 2}, OpeningCase{"PCOnNoCategory", false, QVariant(), 0},
+                      OpeningCase{"PCOnATurningPoint", false, 2, 2},
+                      OpeningCase{"PCOnNoCategory", false, QVariant(), 0},
                       OpeningCase{"PCOnAnUnknownCode", false, 7, -1}, OpeningCase{"TPOnATurningPoint", true, 2, 2},
                       OpeningCase{"TPOnAProgressiveComplication", true, 1, 1},
                       OpeningCase{"TPOnZero", true, 0, 0}),

@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, MissingEntries,
     ::testing::Values(MissingCase{"NoCaption", "", 1, 1, false}, MissingCase{"PlaceholderQuadrant", "x", 0, 1, false},
                       MissingCase{"PlaceholderCommandment", "x", 1, 0, false},
-                      MissingCase{"NoQuadrantRow", "x", -1, 1, false}, MissingCase{"BlanksAreACaption", "   ", 1, 1, true}),
+                      MissingCase{"NoQuadrantRow", "x", -1, 1, false},
+                      MissingCase{"BlanksAreACaption", "   ", 1, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneEditor, WithoutAnIdeaAddStoresNothing)
@@ -367,7 +368,8 @@ TEST_F(SceneEditor, TwoHostsWorkOnTheirOwnScenes)
 
     // A field of the first window writes its scene, whatever AppState names.
     panel->incident()->setText(QStringLiteral("A's incident"));
-    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), a), QStringLiteral("A's incident"));
+    EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), a),
+              QStringLiteral("A's incident"));
     EXPECT_TRUE(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), b).isNull());
 
     enter(QStringLiteral("A2"), 1, 1);

@@ -97,8 +97,9 @@ struct SceneRows {
     static qint64 AddTPPC(qint64 scene, qint64 category, const QString& event = QString(),
                           const QVariant& tphow = QVariant())
     {
-        db.ExecuteSQL(QStringLiteral("INSERT INTO TPPC (Scenes_id, tppccategory, tppcevent, tphow) VALUES (?, ?, ?, ?)"),
-                      {scene, category, event, tphow});
+        db.ExecuteSQL(
+            QStringLiteral("INSERT INTO TPPC (Scenes_id, tppccategory, tppcevent, tphow) VALUES (?, ?, ?, ?)"),
+            {scene, category, event, tphow});
         return db.LastRowID();
     }
     // Every scene as "caption:quadrant-commandment:isFoolscap:origin:idea" by

@@ -115,7 +115,8 @@ TEST_F(SceneList, AFailedQueryIsShownAndLeavesTheListEmpty)
     scenes->ShowScenes();
     EXPECT_EQ(lb()->topLevelItemCount(), 0);
     ASSERT_EQ(messages->texts().size(), 1);
-    EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("Error: "))) << messages->texts().first().toStdString();
+    EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("Error: ")))
+        << messages->texts().first().toStdString();
     db.ExecuteSQL(QStringLiteral("ALTER TABLE ScenesGone RENAME TO Scenes"));
 }
 

@@ -150,7 +150,8 @@ TEST_F(ScenePanel, AnotherIdeaEmptiesTheFormWithoutWritingAndListsItsScenes)
     EXPECT_EQ(ColumnValue(QStringLiteral("Scenes"), QStringLiteral("fcincitingincident"), s), QStringLiteral("typed"));
     for (const LoggedWrite& w : log.writes())
         EXPECT_NE(w.table, QStringLiteral("Scenes")) << w.column.toStdString();
-    EXPECT_EQ(messages->texts().count(QStringLiteral("Do you really want to remove this scene from your foolscap?")), 0);
+    EXPECT_EQ(messages->texts().count(QStringLiteral("Do you really want to remove this scene from your foolscap?")),
+              0);
 }
 
 TEST_F(ScenePanel, SettingTheSceneModeByCode)
