@@ -23,6 +23,7 @@
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
 #include "wPointOfView.h"
+#include "wSceneEventSynthesis.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 #include "wTropes.h"
@@ -63,7 +64,7 @@ const ToolTile kTiles[] = {
     {"ImageViewer4", nullptr},  // wPOP
     {"ImageViewer5", OpenWindow<wNarrativeDevice>},
     {"ImageViewer6", OpenWindow<wPointOfView>},
-    {"ImageViewer7", nullptr},  // wSceneEventSynthesis
+    {"ImageViewer7", OpenWindow<wSceneEventSynthesis>},
     {"ImageViewer8", nullptr},  // wFiveCommandments
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
     {"ImageViewer11", OpenWindow<wTropes>},
