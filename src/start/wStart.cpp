@@ -21,6 +21,7 @@
 #include "wAvatarDevelopment.h"
 #include "wFoolscap.h"
 #include "wIdea.h"
+#include "wPOP.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 #include "wTropes.h"
@@ -58,7 +59,7 @@ const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
     {"ImageViewer2", nullptr},  // wGenre
     {"ImageViewer3", OpenWindow<wFoolscap>},
-    {"ImageViewer4", nullptr},  // wPOP
+    {"ImageViewer4", OpenWindow<wPOP>},
     {"ImageViewer5", nullptr},  // wNarrativeDevice
     {"ImageViewer6", nullptr},  // wPointOfView
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
