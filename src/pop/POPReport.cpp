@@ -9,21 +9,11 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 
 namespace {
 
 // A writer's text escaped, its line ends as they stand.
 QString escapedKeepingLines(const QString& text) { return text.toHtmlEscaped(); }
-
-// The caption of the chosen category, or the notice that none is chosen.
-QString category(const qlnRadioGroup* group)
-{
-    const int chosen = group->SelectedIndex();
-    if (const QRadioButton* button = chosen > -1 ? group->button(chosen) : nullptr)
-        return button->text().toHtmlEscaped();
-    return QStringLiteral("[Not selected]");
-}
 
 } // namespace
 
@@ -121,7 +111,7 @@ QString POPReport::Page(const ctPOP* form)
              escapedKeepingLines(form->fcOrphanIncitingIncident()->toPlainText())},
             {QStringLiteral("popIncitingExpl"), shown(form->popIncitingIncidentExpl())},
             {QStringLiteral("popCoreNeeds"), shown(form->popCoreNeedsDetermined())},
-            {QStringLiteral("popProtagonistCategory"), category(form->popProtagonistOrigin())},
+            {QStringLiteral("popProtagonistCategory"), ChoiceAnswer(form->popProtagonistOrigin())},
             {QStringLiteral("popProtagonistDescription"), shown(form->popProtagonistDescription())},
             {QStringLiteral("popDFPConstruction"), shown(form->popDoubleFactorProblem())},
             {QStringLiteral("popDFPCentralQuestion"), HtmlAnswer(form->popDFPQuestion()->text())},

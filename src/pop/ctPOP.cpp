@@ -37,18 +37,6 @@ void boldCaption(QWidget* w)
     w->setFont(f);
 }
 
-void setUpTextArea(QWidget* w)
-{
-    StyleLongTextArea(w);
-    static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-void setUpTextField(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-    SetPaletteColor(w, QPalette::Text, Qt::black);
-}
-
 void setUpChooser(QWidget* w) { SetWhiteBackground(w); }
 
 void setUpPrintButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
@@ -90,13 +78,13 @@ const ControlSpec kControls[] = {
     {.name = "gbContext", .make = Make<QGroupBox>, .parent = "tabAlternateWorld", .rect = {20, 306, 724, 156},
      .anchors = AnchorAll, .tabIndex = 0, .text = "Reality", .init = boldCaption},
     {.name = "popReality", .make = Make<qlnTextArea>, .parent = "gbContext", .rect = {40, 342, 642, 108},
-     .anchors = AnchorAll, .tabIndex = 0, .table = "Idea", .init = setUpTextArea},
+     .anchors = AnchorAll, .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button2", .make = Make<qlnButtonEnlargeTA>, .parent = "gbContext", .rect = {694, 342, 30, 20},
      .anchors = kTR, .tabIndex = 1, .text = "..."},
     {.name = "GroupBox1", .make = Make<QGroupBox>, .parent = "tabAlternateWorld", .rect = {20, 474, 724, 140},
      .anchors = AnchorLeft | AnchorRight | AnchorBottom, .tabIndex = 2, .text = "Antagonism", .init = boldCaption},
     {.name = "popAntagonism", .make = Make<qlnTextArea>, .parent = "GroupBox1", .rect = {40, 510, 642, 92},
-     .anchors = AnchorAll, .tabIndex = 0, .table = "Idea", .init = setUpTextArea},
+     .anchors = AnchorAll, .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button3", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox1", .rect = {694, 510, 30, 20},
      .anchors = kTR, .tabIndex = 1, .text = "..."},
 
@@ -108,9 +96,9 @@ const ControlSpec kControls[] = {
     {.name = "Label5", .make = Make<QLabel>, .parent = "GroupBox2", .rect = {40, 337, 406, 20}, .tabIndex = 2,
      .text = "Inciting Incident from the Beginning Hook of your Foolscap:", .init = StyleFormLabel},
     {.name = "fcOrphanIncitingIncident", .make = Make<qlnTextArea>, .parent = "GroupBox2",
-     .rect = {40, 364, 684, 22}, .anchors = kTR, .tabIndex = 1, .table = "Idea", .init = setUpTextArea},
+     .rect = {40, 364, 684, 22}, .anchors = kTR, .tabIndex = 1, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "popIncitingIncidentExpl", .make = Make<qlnTextArea>, .parent = "GroupBox2", .rect = {40, 426, 642, 50},
-     .anchors = AnchorAll, .tabIndex = 3, .table = "Idea", .init = setUpTextArea},
+     .anchors = AnchorAll, .tabIndex = 3, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button4", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox2", .rect = {694, 426, 30, 20},
      .anchors = kTR, .tabIndex = 4, .text = "..."},
     {.name = "GroupBox3", .make = Make<QGroupBox>, .parent = "tabIncitingIncident", .rect = {20, 499, 724, 127},
@@ -119,7 +107,7 @@ const ControlSpec kControls[] = {
      .text = "How does the Inciting Incident determine the Core Needs of your chosen global and supportive genre?",
      .init = StyleFormLabel},
     {.name = "popCoreNeedsDetermined", .make = Make<qlnTextArea>, .parent = "GroupBox3", .rect = {40, 559, 642, 57},
-     .anchors = AnchorAll, .tabIndex = 1, .table = "Idea", .init = setUpTextArea},
+     .anchors = AnchorAll, .tabIndex = 1, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button5", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox3", .rect = {694, 559, 30, 20},
      .anchors = kTR, .tabIndex = 2, .text = "..."},
 
@@ -134,7 +122,7 @@ const ControlSpec kControls[] = {
              "Indigenous member of the pond incited to get an intruder to conform to their world",
      .table = "Idea"},
     {.name = "popProtagonistDescription", .make = Make<qlnTextArea>, .parent = "GroupBox4",
-     .rect = {40, 411, 642, 38}, .anchors = kLTB, .tabIndex = 1, .table = "Idea", .init = setUpTextArea},
+     .rect = {40, 411, 642, 38}, .anchors = kLTB, .tabIndex = 1, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button6", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox4", .rect = {694, 411, 30, 20},
      .anchors = kTR, .tabIndex = 3, .text = "..."},
     {.name = "GroupBox5", .make = Make<QGroupBox>, .parent = "tabProtagonist", .rect = {20, 477, 724, 158},
@@ -145,9 +133,9 @@ const ControlSpec kControls[] = {
      .tabIndex = 2, .text = "The specific problem that the protagonist faces:", .init = StyleFormLabel},
     {.name = "popDFPQuestion", .make = Make<qlnTextfield>, .parent = "GroupBox5", .rect = {40, 603, 684, 22},
      .anchors = kLB, .tabIndex = 3, .hint = "e. g. \"When is the right time to intervene?\"", .table = "Idea",
-     .init = setUpTextField},
+     .init = StyleFormTextField},
     {.name = "popDoubleFactorProblem", .make = Make<qlnTextArea>, .parent = "GroupBox5", .rect = {40, 530, 642, 41},
-     .anchors = kLTB, .tabIndex = 1, .table = "Idea", .init = setUpTextArea},
+     .anchors = kLTB, .tabIndex = 1, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button7", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox5", .rect = {694, 530, 30, 20},
      .anchors = kTR, .tabIndex = 4, .text = "..."},
 
@@ -165,11 +153,11 @@ const ControlSpec kControls[] = {
     {.name = "Label14", .make = Make<QLabel>, .parent = "GroupBox6", .rect = {40, 545, 684, 20}, .tabIndex = 4,
      .text = "What is the Beyond-the-surface Desire of the protagonist?", .init = StyleFormLabel},
     {.name = "popOTSWant", .make = Make<qlnTextArea>, .parent = "GroupBox6", .rect = {40, 398, 684, 48},
-     .tabIndex = 1, .hint = kHint1, .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 1, .hint = kHint1, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "popATSNeed", .make = Make<qlnTextArea>, .parent = "GroupBox6", .rect = {40, 485, 684, 48},
-     .tabIndex = 3, .hint = kHint2, .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 3, .hint = kHint2, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "popBTSDesire", .make = Make<qlnTextArea>, .parent = "GroupBox6", .rect = {40, 577, 684, 49},
-     .tabIndex = 5, .hint = kHint3, .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 5, .hint = kHint3, .table = "Idea", .init = StyleScrollingTextArea},
 
     // The chooser and the print button.
     {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 112, 764, 144}, .anchors = kLTR,

@@ -10,14 +10,12 @@
 
 namespace {
 
-void whiteBackground(QWidget* w) { SetWhiteBackground(w); }
-
 // The explanation panel is made first and comes first in the tab order.
 const ControlSpec kControls[] = {
     {.name = "ctHTML1", .make = Make<ctHTML>, .rect = {796, 20, 465, 676}, .anchors = AnchorAll, .tabIndex = 0,
-     .init = whiteBackground},
+     .init = SetWhiteBackground},
     {.name = "ctPOP1", .make = Make<ctPOP>, .rect = {13, 20, 764, 676},
-     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 1, .init = whiteBackground},
+     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 1, .init = SetWhiteBackground},
 };
 
 } // namespace
@@ -26,13 +24,9 @@ wPOP::wPOP(QWidget* parent)
     : qlnHelpWindow(parent)
 {
     setObjectName(QStringLiteral("wPOP"));
-    // A resizable document window with a close button only.
+    SetUpToolWindow(QStringLiteral("Quillnest: Proposition Of Possibilty POP"));
+    // Resizable, but with a close button only.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quillnest: Proposition Of Possibilty POP"));
-    SetWhiteBackground(this);
-    setMinimumSize(1280, 720);
-    setMaximumSize(32000, 32000);
 
     FormBuilder::Build(this, {1280, 720}, kControls);
     m_ctHTML1 = Control<ctHTML>(this, QStringLiteral("ctHTML1"));

@@ -21,7 +21,9 @@
 #include "wAvatarDevelopment.h"
 #include "wFoolscap.h"
 #include "wIdea.h"
+#include "wNarrativeDevice.h"
 #include "wPOP.h"
+#include "wPointOfView.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 #include "wTropes.h"
@@ -60,8 +62,8 @@ const ToolTile kTiles[] = {
     {"ImageViewer2", nullptr},  // wGenre
     {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", OpenWindow<wPOP>},
-    {"ImageViewer5", nullptr},  // wNarrativeDevice
-    {"ImageViewer6", nullptr},  // wPointOfView
+    {"ImageViewer5", OpenWindow<wNarrativeDevice>},
+    {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},

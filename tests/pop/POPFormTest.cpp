@@ -59,6 +59,12 @@ TEST_F(POPForm, StandsWithItsCaptionsChoicesAndHints)
     EXPECT_EQ(form->Button1()->text(), QStringLiteral("Print POP"));
     EXPECT_TRUE(form->Button1()->isDefault());
     EXPECT_EQ(form->cnvIcon()->picture().cacheKey(), Kachel_POP_200x200().cacheKey());
+    // The answers wrap, scroll up and down, and pass the Tab key on.
+    for (const qlnTextArea* area : {form->popReality(), form->fcOrphanIncitingIncident(), form->popBTSDesire()}) {
+        EXPECT_TRUE(area->tabChangesFocus());
+        EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
     // Group captions are bold, what the groups hold is not.
     EXPECT_TRUE(static_cast<QGroupBox*>(get("GroupBox5"))->font().bold());
     EXPECT_FALSE(get("Label10")->font().bold());
