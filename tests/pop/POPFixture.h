@@ -1,36 +1,17 @@
 #pragma once
 
-// What the POP tests share: the databases built from the real SQL with the
-// test's own content genres, ideas put in with their genre choices, the
-// recorded boxes and previews, a POP form opened as its window opens it,
-// POP windows as the start window opens them, and small helpers to drive
-// the chooser and to read the Idea row.
+// What the POP tests share, on the tool-form fixtures of the support: the
+// test's own content genres, a current idea with its genre choices, and
+// the writer's moves in a POP form.
 
-#include "FormBuilder.h"
 #include "GlobalRoutines.h"
-#include "Globals.h"
-#include "MyFunctions.h"
-#include "PopupRows.h"
-#include "QtPrinters.h"
-#include "Quillnest.h"
-#include "RecordingMessageService.h"
-#include "RecordingPrintService.h"
-#include "TableWriteLog.h"
-#include "TestEnvironment.h"
+#include "ToolFormTest.h"
 #include "WidgetDriver.h"
-#include "ctChooseIdea.h"
-#include "ctHTML.h"
 #include "ctPOP.h"
 #include "qlnTextArea.h"
 #include "wPOP.h"
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QComboBox>
-#include <QPointer>
-
-#include <memory>
+#include <QPlainTextEdit>
 
 // The genres of the tests: two external, two internal, each with its own
 // caption, need and value.
@@ -63,19 +44,14 @@ struct POPRows {
     static void SetGenres(qint64 idea, qint64 external, qint64 internal, Global global)
     {
         const auto idOrNull = [](qint64 id) { return id ? QVariant(id) : QVariant(); };
-        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET GenreIDExternal=?, GenreIDInternal=?, GenreGlobal=? "
-                                     "WHERE id=?"),
-                      {idOrNull(external), idOrNull(internal), int(global), idea});
+        SetIdeaColumns(idea, {{QStringLiteral("GenreIDExternal"), idOrNull(external)},
+                              {QStringLiteral("GenreIDInternal"), idOrNull(internal)},
+                              {QStringLiteral("GenreGlobal"), int(global)}});
     }
-    static void Set(qint64 idea, const QString& column, const QVariant& value)
-    {
-        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET %1=? WHERE id=?").arg(column), {value, idea});
-    }
-    static QVariant Column(qint64 idea, const QString& column) { return ColumnValue(QStringLiteral("Idea"), column, idea); }
 };
 
 struct POPDriver {
-    // The writer picks the idea in the form's chooser.
+    // The writer picks the idea in the chooser of a POP form.
     static void Choose(ctPOP* form, qint64 idea)
     {
         QComboBox* popup = form->ctChooseIdea1()->popIdea();
@@ -91,56 +67,19 @@ struct POPDriver {
     }
 };
 
-class POPTest : public ::testing::Test, public POPRows, public POPDriver {
+// A POP form on the test's genres and its current idea "The Lighthouse",
+// which has no answer and no genre yet.
+class POPTest : public ToolFormTest<ctPOP>, public POPRows, public POPDriver {
 protected:
-    TestDatabases databases;
-    ScopedMessageRecorder messages;
-    ScopedPrintRecorder previews;
-    std::unique_ptr<ctPOP> form;
     qint64 idea = 0;
 
-    // The shipped dictionary entries are in db when asked for.
-    explicit POPTest(bool withShippedDictionary = false)
-        : databases(false, withShippedDictionary)
+    POPTest()
     {
-        // Start-up makes the utility object before any window opens.
-        if (!Funcs)
-            Funcs = std::make_unique<MyFunctions>();
         AddTestGenres();
-        idea = InsertIdea(QStringLiteral("The Lighthouse"), true);
-        databases.refreshAppState();
+        idea = AddIdea(QStringLiteral("The Lighthouse"), {}, true);
     }
-
-    // Builds the form and runs its opening, as the POP window does: the
-    // chooser selects the current idea and the form fills its fields.
-    ctPOP* open()
-    {
-        form = std::make_unique<ctPOP>();
-        FormBuilder::RunOpening(form.get());
-        return form.get();
-    }
+    // Sets one column of the idea.
+    void set(const QString& column, const QVariant& value) { SetColumns(idea, {{column, value}}); }
 };
 
-// POP windows of the test's own, as the POP tile opens them; they go with
-// the test.
-class POPWindowsTest : public POPTest {
-protected:
-    POPWindowsTest()
-        : POPTest(true)
-    {
-        ctHTML::setVersionTextSource([] { return QStringLiteral("Debian GNU/Linux 12 linux"); });
-    }
-    ~POPWindowsTest() override
-    {
-        for (wPOP* w : windows)
-            delete w;
-        ctHTML::setVersionTextSource(nullptr);
-    }
-    wPOP* make()
-    {
-        windows << new wPOP();
-        return windows.last();
-    }
-
-    QList<QPointer<wPOP>> windows;
-};
+class POPWindowsTest : public ToolWindowTest<wPOP>, public POPDriver {};

@@ -96,8 +96,8 @@ TEST_F(POPForm, FillsItsTwelveAnswersInTheirOrderAndEachEmptyOneRaisesNoData)
 TEST_F(POPForm, EachAnswerShowsAndStoresItsOwnColumnOfTheIdeasRow)
 {
     const qint64 other = InsertIdea(QStringLiteral("Another idea"));
-    Set(idea, QStringLiteral("popProtagonistOrigin"), 0);
-    Set(idea, QStringLiteral("popATSNeed"), QStringLiteral("to be seen"));
+    set(QStringLiteral("popProtagonistOrigin"), 0);
+    set(QStringLiteral("popATSNeed"), QStringLiteral("to be seen"));
     open();
     form->show();
     EXPECT_EQ(form->popProtagonistOrigin()->SelectedIndex(), 0);
@@ -105,7 +105,7 @@ TEST_F(POPForm, EachAnswerShowsAndStoresItsOwnColumnOfTheIdeasRow)
 
     TableWriteLog log;
     form->popProtagonistOrigin()->button(1)->click();
-    EXPECT_EQ(Column(idea, QStringLiteral("popProtagonistOrigin")).toLongLong(), 1);
+    EXPECT_EQ(Column(QStringLiteral("popProtagonistOrigin"), idea).toLongLong(), 1);
 
     // The writer clicks into each answer and types.
     const QStringList answers = {"popReality", "popAntagonism", "fcOrphanIncitingIncident", "popIncitingIncidentExpl",
@@ -123,22 +123,19 @@ TEST_F(POPForm, EachAnswerShowsAndStoresItsOwnColumnOfTheIdeasRow)
         const QString shown = qobject_cast<QPlainTextEdit*>(w) ? qobject_cast<QPlainTextEdit*>(w)->toPlainText()
                                                                : qobject_cast<QLineEdit*>(w)->text();
         EXPECT_TRUE(shown.endsWith(QLatin1Char('#')));
-        EXPECT_EQ(Column(idea, name).toString(), shown);
+        EXPECT_EQ(Column(name, idea).toString(), shown);
     }
     for (const LoggedWrite& w : log.writes())
         EXPECT_EQ(w.id, idea) << w.column.toStdString();
     EXPECT_EQ(log.writes().size(), answers.size() + 1);
-    EXPECT_TRUE(Column(other, QStringLiteral("popATSNeed")).isNull());
+    EXPECT_TRUE(Column(QStringLiteral("popATSNeed"), other).isNull());
     // The goal answers had shown their hints: only the typed text is stored.
-    EXPECT_EQ(Column(idea, QStringLiteral("popOTSWant")).toString(), QStringLiteral("#"));
+    EXPECT_EQ(Column(QStringLiteral("popOTSWant"), idea).toString(), QStringLiteral("#"));
 }
 
 TEST_F(POPForm, RaisesTheDefinitionOnOpeningAndOnTheTabsAndTheGoalPlanesOnTheWantQuestion)
 {
-    form = std::make_unique<ctPOP>();
-    QStringList keys;
-    QObject::connect(form.get(), &ctPOP::GetHelp, [&keys](const QString& key) { keys << key; });
-    FormBuilder::RunOpening(form.get());
+    open();
     EXPECT_EQ(keys, QStringList{"POPDefinition"});
 
     keys.clear();

@@ -12,34 +12,27 @@ namespace {
 
 class POPReport : public POPTest {
 protected:
-    QString print()
-    {
-        previews->clear();
-        form->Button1()->click();
-        EXPECT_EQ(previews->previews().size(), 1);
-        if (previews->previews().isEmpty())
-            return {};
-        EXPECT_EQ(previews->previews().first().title, QStringLiteral("Print Proposition Of Possibilty POP"));
-        return previews->previews().first().page;
-    }
+    QString print() { return press(form->Button1(), QStringLiteral("Print Proposition Of Possibilty POP")); }
 };
 
 TEST_F(POPReport, PrintsTheWholePropositionAsTheFormShowsItWithTheWritersTextsEscaped)
 {
-    Set(idea, QStringLiteral("title"), QStringLiteral("Storm <Coast> & Co"));
-    Set(idea, QStringLiteral("whatif"), QStringLiteral("a town forgets"));
-    Set(idea, QStringLiteral("incitingincident"), QStringLiteral("the flood"));
-    Set(idea, QStringLiteral("protagonist"), QStringLiteral("Mara"));
-    Set(idea, QStringLiteral("popReality"), QStringLiteral("Harbour < hill\nstorms @popAntagonism"));
-    Set(idea, QStringLiteral("popAntagonism"), QStringLiteral("The sea"));
-    Set(idea, QStringLiteral("fcOrphanIncitingIncident"), QStringLiteral("The flood\ncomes <early>"));
-    Set(idea, QStringLiteral("popIncitingIncidentExpl"), QStringLiteral("@css stays"));
-    Set(idea, QStringLiteral("popCoreNeedsDetermined"), QStringLiteral("Safety & love"));
-    Set(idea, QStringLiteral("popProtagonistOrigin"), 0);
-    Set(idea, QStringLiteral("popDoubleFactorProblem"), QStringLiteral("Duty\nor love"));
-    Set(idea, QStringLiteral("popDFPQuestion"), QStringLiteral("When is the right time to leave?"));
-    Set(idea, QStringLiteral("popOTSWant"), QStringLiteral("the lighthouse back"));
-    Set(idea, QStringLiteral("popBTSDesire"), QStringLiteral("no one alone"));
+    SetColumns(idea, {
+        {QStringLiteral("title"), QStringLiteral("Storm <Coast> & Co")},
+        {QStringLiteral("whatif"), QStringLiteral("a town forgets")},
+        {QStringLiteral("incitingincident"), QStringLiteral("the flood")},
+        {QStringLiteral("protagonist"), QStringLiteral("Mara")},
+        {QStringLiteral("popReality"), QStringLiteral("Harbour < hill\nstorms @popAntagonism")},
+        {QStringLiteral("popAntagonism"), QStringLiteral("The sea")},
+        {QStringLiteral("fcOrphanIncitingIncident"), QStringLiteral("The flood\ncomes <early>")},
+        {QStringLiteral("popIncitingIncidentExpl"), QStringLiteral("@css stays")},
+        {QStringLiteral("popCoreNeedsDetermined"), QStringLiteral("Safety & love")},
+        {QStringLiteral("popProtagonistOrigin"), 0},
+        {QStringLiteral("popDoubleFactorProblem"), QStringLiteral("Duty\nor love")},
+        {QStringLiteral("popDFPQuestion"), QStringLiteral("When is the right time to leave?")},
+        {QStringLiteral("popOTSWant"), QStringLiteral("the lighthouse back")},
+        {QStringLiteral("popBTSDesire"), QStringLiteral("no one alone")},
+    });
     databases.refreshAppState();
     open();
     TableWriteLog log;
@@ -140,7 +133,7 @@ TEST_F(POPReport, AnIdeaWithNothingAnsweredPrintsItsTemplatesHintsAndNotices)
 
 TEST_F(POPReport, WithNoIdeaChosenTheTitleLineIsEmpty)
 {
-    Set(idea, QStringLiteral("currentproject"), 0);
+    set(QStringLiteral("currentproject"), 0);
     databases.refreshAppState();
     open();
     const QString page = print();

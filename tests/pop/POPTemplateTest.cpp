@@ -119,7 +119,7 @@ TEST_F(POPTemplates, EmptyAnswersShowTheirTemplatesUnstoredAtEveryOpening)
     }
     EXPECT_TRUE(log.writes().isEmpty());
     for (const Area& a : kTemplateAreas)
-        EXPECT_TRUE(Column(idea, QString::fromLatin1(a.name)).isNull()) << a.name;
+        EXPECT_TRUE(Column(QString::fromLatin1(a.name), idea).isNull()) << a.name;
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(POPTemplates, OneKeystrokeStoresTheWholeTemplateWithIt)
         EXPECT_EQ(log.writes().at(0).id, idea);
         EXPECT_EQ(log.writes().at(0).column, QString::fromLatin1(a.name));
         EXPECT_EQ(log.writes().at(0).value.toString(), shown.at(i) + QLatin1Char('!'));
-        EXPECT_EQ(Column(idea, QString::fromLatin1(a.name)).toString(), shown.at(i) + QLatin1Char('!'));
+        EXPECT_EQ(Column(QString::fromLatin1(a.name), idea).toString(), shown.at(i) + QLatin1Char('!'));
     }
     // Stored, they are the writer's texts: the next opening shows them.
     open();
@@ -146,8 +146,8 @@ TEST_F(POPTemplates, OneKeystrokeStoresTheWholeTemplateWithIt)
 
 TEST_F(POPTemplates, AnAnswerOfBlanksIsNotEmptyAndKeepsItsText)
 {
-    Set(idea, QStringLiteral("popReality"), QStringLiteral("   "));
-    Set(idea, QStringLiteral("popDoubleFactorProblem"), QStringLiteral("Between duty and love."));
+    set(QStringLiteral("popReality"), QStringLiteral("   "));
+    set(QStringLiteral("popDoubleFactorProblem"), QStringLiteral("Between duty and love."));
     open();
     EXPECT_EQ(form->popReality()->toPlainText(), QStringLiteral("   "));
     EXPECT_EQ(form->popDoubleFactorProblem()->toPlainText(), QStringLiteral("Between duty and love."));
@@ -192,7 +192,7 @@ TEST_F(POPTemplates, TheEnlargedEditorClosedUnchangedStoresNothingAndAChangeStor
         EXPECT_EQ(opened, before);
         ASSERT_EQ(log.rowsUpdated(QStringLiteral("Idea"), area->objectName()), QList<qint64>{idea});
         EXPECT_EQ(log.writes().size(), 1);
-        EXPECT_EQ(Column(idea, area->objectName()).toString(), edited);
+        EXPECT_EQ(Column(area->objectName(), idea).toString(), edited);
     }
 }
 
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(POPTemplates, ChoosingAnotherIdeaRebuildsTheTemplatesFromThatIdeasGenres)
 {
     SetGenres(idea, Genre::Quest, Genre::Change, Global::External);
-    Set(idea, QStringLiteral("popReality"), QStringLiteral("A drowned coast."));
+    set(QStringLiteral("popReality"), QStringLiteral("A drowned coast."));
     const qint64 other = InsertIdea(QStringLiteral("The Vault"));
     SetGenres(other, Genre::Heist, Genre::Fall, Global::Internal);
     databases.refreshAppState();
@@ -304,7 +304,7 @@ TEST_F(POPTemplates, AFailedGenreReadIsShownAndItsGenreCountsAsMissing)
 
 TEST_F(POPTemplates, WithNoCurrentIdeaTheFormStaysEmptyAndStoresNothing)
 {
-    Set(idea, QStringLiteral("currentproject"), 0);
+    set(QStringLiteral("currentproject"), 0);
     databases.refreshAppState();
     TableWriteLog log;
     open();
@@ -313,7 +313,7 @@ TEST_F(POPTemplates, WithNoCurrentIdeaTheFormStaysEmptyAndStoresNothing)
         EXPECT_EQ(t, QString());
     TypeText(form->popReality(), QStringLiteral("lost"));
     EXPECT_TRUE(log.writes().isEmpty());
-    EXPECT_TRUE(Column(idea, QStringLiteral("popReality")).isNull());
+    EXPECT_TRUE(Column(QStringLiteral("popReality"), idea).isNull());
 }
 
 } // namespace

@@ -2,28 +2,24 @@
 // opens with and the help keys that travel between form and panel, its
 // anchors, and two windows open at once on two ideas.
 
-#include "HtmlViewer.h"
 #include "POPFixture.h"
 #include "qlnMouseLabel.h"
 #include "qlnRadioGroup.h"
 
-#include <QRadioButton>
-
 #include <QLabel>
-#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
 
 class POPWindow : public POPWindowsTest {
 protected:
-    // Edit, Print and the close mark as shown or hidden.
-    static QList<bool> Buttons(const wPOP* w)
+    qint64 idea = 0;
+    void addCurrentIdea()
     {
-        const ctHTML* p = w->ctHTML1();
-        return {!p->btnDictEdit()->isHidden(), !p->btnPrint()->isHidden(), !p->lblClose()->isHidden()};
+        idea = InsertIdea(QStringLiteral("The Lighthouse"), true);
+        databases.refreshAppState();
     }
-    static QString Shown(const wPOP* w) { return w->ctHTML1()->html()->toPlainText(); }
 };
 
 TEST_F(POPWindow, HasItsSettingsAndItsTwoPanelsTheExplanationFirst)
@@ -34,6 +30,7 @@ TEST_F(POPWindow, HasItsSettingsAndItsTwoPanelsTheExplanationFirst)
     EXPECT_EQ(w->size(), QSize(1280, 720));
     EXPECT_EQ(w->minimumSize(), QSize(1280, 720));
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
+    // Only the close button.
     EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
     for (Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
                                   Qt::WindowFullscreenButtonHint})
@@ -51,14 +48,15 @@ TEST_F(POPWindow, HasItsSettingsAndItsTwoPanelsTheExplanationFirst)
 
 TEST_F(POPWindow, OpensOnTheCurrentIdeaBesideTheDefinition)
 {
-    Set(idea, QStringLiteral("popAntagonism"), QStringLiteral("The sea itself."));
+    addCurrentIdea();
+    SetIdeaColumns(idea, {{QStringLiteral("popAntagonism"), QStringLiteral("The sea itself.")}});
     wPOP* w = make();
     EXPECT_EQ(w->ctPOP1()->recordContext().CurrentProjectID, idea);
     EXPECT_EQ(w->ctPOP1()->ctChooseIdea1()->popIdea()->currentText(), QStringLiteral("The Lighthouse"));
     EXPECT_EQ(w->ctPOP1()->popAntagonism()->toPlainText(), QStringLiteral("The sea itself."));
     EXPECT_EQ(w->ctPOP1()->fld(), QStringLiteral("POPDefinition"));
     EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("POPDefinition"));
-    EXPECT_TRUE(Shown(w).contains(QStringLiteral("The Proposition of Possibility"))) << Shown(w).toStdString();
+    EXPECT_TRUE(Shown(w).contains(DictionaryCaption(QStringLiteral("POPDefinition")))) << Shown(w).toStdString();
     EXPECT_EQ(Buttons(w), (QList<bool>{true, true, true}));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
@@ -69,7 +67,7 @@ TEST_F(POPWindow, TheWantQuestionShowsTheGoalPlanesAndClosingTheExplanationClear
     w->show();
     MouseEnters(w->ctPOP1()->Label12());
     EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("POPTrinityPlanes"));
-    EXPECT_TRUE(Shown(w).contains(QStringLiteral("three planes"))) << Shown(w).toStdString();
+    EXPECT_TRUE(Shown(w).contains(DictionaryCaption(QStringLiteral("POPTrinityPlanes")))) << Shown(w).toStdString();
 
     MouseDownOn(w->ctHTML1()->lblClose());
     EXPECT_EQ(w->ctPOP1()->fld(), QString());
@@ -83,19 +81,13 @@ TEST_F(POPWindow, TheWantQuestionShowsTheGoalPlanesAndClosingTheExplanationClear
 
 TEST_F(POPWindow, EnlargingLengthensTheFormOnlyAndWidensAndLengthensThePanel)
 {
-    wPOP* w = make();
-    w->show();
-    w->resize(1480, 920);
-    QApplication::processEvents();
-    EXPECT_EQ(w->ctPOP1()->geometry(), QRect(13, 20, 764, 876));
-    EXPECT_EQ(w->ctHTML1()->geometry(), QRect(796, 20, 665, 876));
-    w->resize(1000, 600);
-    QApplication::processEvents();
-    EXPECT_EQ(w->size(), QSize(1280, 720));
+    expectEnlarging([](const wPOP* w) -> QWidget* { return w->ctPOP1(); }, QRect(13, 20, 764, 856),
+                    QRect(796, 20, 785, 856));
 }
 
 TEST_F(POPWindow, TwoWindowsOnTwoIdeasEachStoreIntoTheirOwnIdea)
 {
+    addCurrentIdea();
     const qint64 second = InsertIdea(QStringLiteral("The Vault"));
     const qint64 third = InsertIdea(QStringLiteral("The Orchard"));
     wPOP* first = make();
@@ -123,21 +115,12 @@ TEST_F(POPWindow, TwoWindowsOnTwoIdeasEachStoreIntoTheirOwnIdea)
     EXPECT_EQ(log.rowsUpdated(QStringLiteral("Idea"), QStringLiteral("popReality")), QList<qint64>{second});
     EXPECT_EQ(log.rowsUpdated(QStringLiteral("Idea"), QStringLiteral("popProtagonistOrigin")), QList<qint64>{second});
 
-    EXPECT_TRUE(Column(idea, QStringLiteral("popReality")).toString().endsWith(QLatin1Char('1')));
-    EXPECT_TRUE(Column(second, QStringLiteral("popReality")).toString().endsWith(QLatin1Char('2')));
-    EXPECT_TRUE(Column(third, QStringLiteral("popReality")).isNull());
-    EXPECT_EQ(Column(third, QStringLiteral("popProtagonistOrigin")).toLongLong(), -1);
+    EXPECT_TRUE(IdeaColumn(QStringLiteral("popReality"), idea).toString().endsWith(QLatin1Char('1')));
+    EXPECT_TRUE(IdeaColumn(QStringLiteral("popReality"), second).toString().endsWith(QLatin1Char('2')));
+    EXPECT_TRUE(IdeaColumn(QStringLiteral("popReality"), third).isNull());
+    EXPECT_EQ(IdeaColumn(QStringLiteral("popProtagonistOrigin"), third).toLongLong(), -1);
 }
 
-TEST_F(POPWindow, ClosingItWritesNothingAndDeletesIt)
-{
-    wPOP* w = make();
-    w->show();
-    TableWriteLog log;
-    w->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(windows.last().isNull());
-    EXPECT_TRUE(log.writes().isEmpty());
-}
+TEST_F(POPWindow, ClosingItWritesNothingAndDeletesIt) { expectClosingWritesNothing(); }
 
 } // namespace
