@@ -17,6 +17,7 @@
 #include "VersionCheck.h"
 #include "ctCopyright.h"
 #include "ctSearch.h"
+#include "wGenre.h"
 #include "wIdea.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
@@ -53,7 +54,7 @@ struct ToolTile {
 
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
-    {"ImageViewer2", nullptr},  // wGenre
+    {"ImageViewer2", OpenWindow<wGenre>},
     {"ImageViewer3", nullptr},  // wFoolscap
     {"ImageViewer4", nullptr},  // wPOP
     {"ImageViewer5", nullptr},  // wNarrativeDevice

@@ -8,6 +8,7 @@
 #include "StartFixture.h"
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
+#include "wGenre.h"
 #include "wIdea.h"
 
 #include <QImage>
@@ -175,7 +176,7 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer5",
+    for (const char* name : {"ImageViewer10", "ImageViewer3", "ImageViewer4", "ImageViewer5",
                              "ImageViewer6", "ImageViewer7", "ImageViewer8", "ImageViewer9", "ImageViewer11"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
@@ -198,6 +199,19 @@ TEST_F(StartWindow, EachPressOnTheIdeaTileOpensAnotherIdeaWindow)
         EXPECT_NE(qobject_cast<wIdea*>(window), nullptr);
         // Only the start window carries the menu bar.
         EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+    }
+    EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
+}
+
+TEST_F(StartWindow, EachPressOnTheGenreTileOpensAnotherGenreWindow)
+{
+    wStart* w = openStartWindow();
+    MouseDownOn(viewer(w, "ImageViewer2"));
+    MouseDownOn(viewer(w, "ImageViewer2"));
+    ASSERT_EQ(otherWindows().size(), 2);
+    for (QWidget* window : otherWindows()) {
+        EXPECT_NE(qobject_cast<wGenre*>(window), nullptr);
+        EXPECT_EQ(window->parentWidget(), nullptr);
     }
     EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
 }

@@ -1,0 +1,52 @@
+#include "wGenre.h"
+
+#include "ControlStyle.h"
+#include "FormBuilder.h"
+#include "ctGenre.h"
+#include "ctHTML.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+void whiteBackground(QWidget* w) { SetWhiteBackground(w); }
+
+// The form keeps its width of 744; all extra width goes to the panel.
+const ControlSpec kControls[] = {
+    {.name = "ctGenre1", .make = Make<ctGenre>, .rect = {20, 20, 744, 680},
+     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 0, .init = whiteBackground},
+    {.name = "ctHTML1", .make = Make<ctHTML>, .rect = {776, 20, 484, 680}, .anchors = AnchorAll, .tabIndex = 1,
+     .init = whiteBackground},
+};
+
+} // namespace
+
+wGenre::wGenre(QWidget* parent)
+    : qlnHelpWindow(parent)
+{
+    setObjectName(QStringLiteral("wGenre"));
+    // A document window with close, minimise and maximise buttons.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Quillnest: Genre"));
+    SetWhiteBackground(this);
+    setMinimumSize(1280, 720);
+    setMaximumSize(32000, 32000);
+
+    FormBuilder::Build(this, {1280, 720}, kControls);
+    m_ctGenre1 = Control<ctGenre>(this, QStringLiteral("ctGenre1"));
+    m_ctHTML1 = Control<ctHTML>(this, QStringLiteral("ctHTML1"));
+    m_ctHTML1->setBShowCloseButton(true);
+    // The form's empty key only stores while nothing is subscribed yet.
+    m_ctGenre1->setFld(QString());
+    setHelpSource(m_ctGenre1);
+    setHelpPanel(m_ctHTML1);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+
+    // The form shows its idea's stored choices before the writer sees it.
+    FormBuilder::RunOpening(this);
+}
