@@ -22,14 +22,16 @@ bool Run(const std::function<void()>& write)
     return true;
 }
 
-void Failed(const DbError& e)
+void Failed(const DbError& e) { Failed(e, QStringLiteral("DB Error: ")); }
+
+void Failed(const DbError& e, const QString& prefix)
 {
     if (failing)
         return;
     // Set before the box opens: the box runs its own event loop, and a write
     // that fails while it is open must not open a second one.
     failing = true;
-    MsgBox(QStringLiteral("DB Error: ") + e.message());
+    MsgBox(prefix + e.message());
 }
 
 void Succeeded() { failing = false; }

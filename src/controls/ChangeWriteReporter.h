@@ -16,6 +16,7 @@
 #include <functional>
 
 class DbError;
+class QString;
 
 namespace ChangeWriteReporter {
 
@@ -27,6 +28,9 @@ bool Run(const std::function<void()>& write);
 // A per-change write failed: shows "DB Error: " + the message when it is
 // the first failure since the last write that stored, else nothing.
 void Failed(const DbError& e);
+// The same with another prefix: a per-change write whose lookup failed
+// ("Error: ") is a failure of the same run.
+void Failed(const DbError& e, const QString& prefix);
 
 // A per-change write stored: the next failure is told again.
 void Succeeded();

@@ -1,8 +1,10 @@
 #include "dlgResult.h"
 
+#include "MainScreen.h"
 #include "qlnMouseLabel.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 
 dlgResult::dlgResult(QWidget* parent)
     : QDialog(parent)
@@ -53,4 +55,15 @@ void dlgResult::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void dlgResult::showEvent(QShowEvent* event)
+{
+    // Qt would centre a dialog without a parent on the screen under the
+    // mouse; each showing closes once more.
+    if (!event->spontaneous()) {
+        CentreOnMainScreen(this);
+        m_closingRaised = false;
+    }
+    QDialog::showEvent(event);
 }

@@ -5,7 +5,8 @@
 // mark, and unchanged when it is closed in another way (the window's close
 // box). No control is a cancel button, so Escape neither presses a button
 // nor closes it. The opener connects Closing, which is raised once as the
-// dialog closes, however it closes, and reads the result there.
+// dialog closes, however it closes, and reads the result there. It opens
+// centred on the main screen.
 //
 // A subclass builds its own controls (with FormBuilder), connects its
 // action button to btnAction_Pressed and its close mark with
@@ -39,6 +40,7 @@ protected:
     // The close mark "✕" of the dialog: its mouse down runs lblClose_MouseDown.
     void attachCloseMark(qlnMouseLabel* label);
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void closeDialog();

@@ -81,9 +81,11 @@ std::optional<QString> qlnBinding::readText() const
     return readColumn<QString>([](const DbRow& row, const QString& column) { return row.text(column); });
 }
 
-std::optional<qint64> qlnBinding::readInteger() const
+std::optional<qint64> qlnBinding::readInteger(qint64 nullValue) const
 {
-    return readColumn<qint64>([](const DbRow& row, const QString& column) { return row.int64(column); });
+    return readColumn<qint64>([nullValue](const DbRow& row, const QString& column) {
+        return row.isNull(column) ? nullValue : row.int64(column);
+    });
 }
 
 void qlnBinding::reportReadError(const DbError& error) { MsgBox(QStringLiteral("Error: ") + error.message()); }

@@ -1,8 +1,7 @@
 #include "qlnRadioGroup.h"
 
 #include "DisplayDataGuard.h"
-
-#include <QCoreApplication>
+#include "InputHold.h"
 
 qlnRadioGroup::qlnRadioGroup(QWidget* parent)
     : RadioGroup(parent)
@@ -32,10 +31,13 @@ void qlnRadioGroup::dbDisplayData()
     if (!CheckFld())
         return;
     {
+        // A click during the yield waits for the fill's end, and is stored.
+        const InputHold hold(this);
         DisplayDataGuard guard(*this);
-        if (const std::optional<qint64> value = readInteger()) {
+        // NULL stands for no choice, as -1 does.
+        if (const std::optional<qint64> value = readInteger(-1)) {
             setSelectedIndex(int(*value));
-            QCoreApplication::processEvents();
+            InputHold::Yield();
         }
     }
     if (SelectedIndex() == -1)

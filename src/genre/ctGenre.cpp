@@ -7,6 +7,7 @@
 #include "GlobalRoutines.h"
 #include "HeaderPicture.h"
 #include "HtmlViewer.h"
+#include "ListBoxStyle.h"
 #include "OpeningStep.h"
 #include "OperatingSystem.h"
 #include "ProgramPictures.h"
@@ -18,7 +19,6 @@
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -71,17 +71,9 @@ void setUpMediumList(QWidget* w) { setUpList(static_cast<QListWidget*>(w), true)
 
 void setUpGenreList(QWidget* w)
 {
-    auto* list = static_cast<QTreeWidget*>(w);
-    setUpList(list, false);
-    list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("Content-Genre"), QStringLiteral("Scope")});
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
-    list->setSortingEnabled(false);
-    QHeaderView* header = list->header();
-    header->setSectionsMovable(false);
-    header->setSectionResizeMode(QHeaderView::Stretch);
+    StyleListBox(w, {QStringLiteral("Content-Genre"), QStringLiteral("Scope")});
+    static_cast<QTreeWidget*>(w)->setDragEnabled(false);
+    w->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
 void setUpSubGenreField(QWidget* w)

@@ -2,11 +2,9 @@
 
 #include "ControlStyle.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "ctGenre.h"
 #include "ctHTML.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -44,8 +42,7 @@ wGenre::wGenre(QWidget* parent)
     setHelpSource(m_ctGenre1);
     setHelpPanel(m_ctHTML1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 
     // The form shows its idea's stored choices before the writer sees it.
     FormBuilder::RunOpening(this);

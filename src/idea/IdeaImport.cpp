@@ -3,9 +3,11 @@
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "InsertReader.h"
+#include "ctIdea.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 
@@ -254,11 +256,6 @@ Parsed parse(QByteArray bytes, QJsonObject& object)
 
 } // namespace
 
-bool IdeaImport::IsCorrect(const QJsonObject& file)
-{
-    return file.contains(kIdea) && file.contains(kScenes) && file.contains(kTPPC);
-}
-
 bool IdeaImport::Run(const QByteArray& fileBytes)
 {
     QJsonObject file;
@@ -272,7 +269,7 @@ bool IdeaImport::Run(const QByteArray& fileBytes)
     case Parsed::Object:
         break;
     }
-    if (!IsCorrect(file)) {
+    if (!ctIdea::ImportIsCorrect(file)) {
         MsgBox(QStringLiteral("Ooops - this seems not to be the correct input!"));
         return false;
     }

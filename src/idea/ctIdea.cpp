@@ -7,6 +7,7 @@
 #include "GlobalRoutines.h"
 #include "HeaderPicture.h"
 #include "Globals.h"
+#include "ExportFile.h"
 #include "IdeaExport.h"
 #include "IdeaImport.h"
 #include "MessageService.h"
@@ -470,7 +471,7 @@ void ctIdea::ExportIdea()
     if (path.isEmpty())
         return;
     QString error;
-    if (!IdeaExport::WriteFile(path, *content, &error)) {
+    if (!WriteExportFile(path, *content, &error)) {
         ShowCautionMessage(QStringLiteral("Failure: Couldn't export idea!"),
                            QStringLiteral("The file '") + path + QStringLiteral("' could not be written: ") + error);
         return;
@@ -497,4 +498,8 @@ void ctIdea::ImportIdea()
         m_ctLBIdeas1->ShowIdeas();
 }
 
-bool ctIdea::ImportIsCorrect(const QJsonObject& file) { return IdeaImport::IsCorrect(file); }
+bool ctIdea::ImportIsCorrect(const QJsonObject& file)
+{
+    return file.contains(QStringLiteral("Idea")) && file.contains(QStringLiteral("Scenes"))
+        && file.contains(QStringLiteral("TPPC"));
+}

@@ -96,7 +96,8 @@ public:
     void ExportIdea();
     // Asks for an idea export file and adds its idea as a new one.
     void ImportIdea();
-    // The parsed file has the members "Idea", "Scenes" and "TPPC".
+    // The parsed file has the members "Idea", "Scenes" and "TPPC" (tested
+    // in this order); nothing else is checked. The import asks it.
     static bool ImportIsCorrect(const QJsonObject& file);
 
     // The help key of the tab in view.

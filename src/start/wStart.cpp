@@ -3,6 +3,7 @@
 #include "ControlStyle.h"
 #include "Errors.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "HttpBackgroundRequest.h"
@@ -17,15 +18,17 @@
 #include "VersionCheck.h"
 #include "ctCopyright.h"
 #include "ctSearch.h"
+#include "wAvatarDevelopment.h"
+#include "wFoolscap.h"
 #include "wGenre.h"
 #include "wIdea.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
+#include "wTropes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QUrl>
 
 QPointer<wStart> wStart::s_instance;
@@ -55,14 +58,14 @@ struct ToolTile {
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
     {"ImageViewer2", OpenWindow<wGenre>},
-    {"ImageViewer3", nullptr},  // wFoolscap
+    {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", nullptr},  // wPOP
     {"ImageViewer5", nullptr},  // wNarrativeDevice
     {"ImageViewer6", nullptr},  // wPointOfView
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
-    {"ImageViewer9", nullptr},  // wAvatarDevelopment
-    {"ImageViewer11", nullptr}, // wTropes
+    {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
+    {"ImageViewer11", OpenWindow<wTropes>},
 };
 
 template <const QIcon& (*Picture)()>
@@ -158,11 +161,7 @@ void wStart::Layout()
     setCentralWidget(m_form);
     // The design size is the content's: the menu bar comes on top of it.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnMainScreen(this);
 }
 
 void wStart::CreateControls()

@@ -59,6 +59,29 @@ TEST_F(BoundRadioGroup, MinusOneOrAMissingRowSelectsNoneAndRaisesNoData)
     EXPECT_EQ(noData.count(), 1);
 }
 
+TEST_F(BoundRadioGroup, NullOrMinusOneInTheColumnShowNoButtonEvenAfterAChoiceWasShown)
+{
+    for (const QVariant& none : {QVariant(), QVariant(-1)}) {
+        SCOPED_TRACE(none.isValid() ? "-1" : "NULL");
+        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=1 WHERE id=?"), {id});
+        person->dbDisplayData();
+        ASSERT_EQ(person->SelectedIndex(), 1);
+        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=? WHERE id=?"), {none, id});
+        TableWriteLog log;
+        SignalCount noData(person, &qlnRadioGroup::NoData);
+
+        person->dbDisplayData();
+
+        EXPECT_EQ(person->SelectedIndex(), -1);
+        for (int i = 0; i < person->count(); ++i)
+            EXPECT_FALSE(person->button(i)->isChecked()) << i;
+        EXPECT_EQ(noData.count(), 1);
+        EXPECT_FALSE(person->displayData());
+        EXPECT_TRUE(log.writes().isEmpty());
+        EXPECT_EQ(Column("Idea", "povPerson", id), none);
+    }
+}
+
 TEST_F(BoundRadioGroup, AClickWritesTheIndexAndReportsTheButton)
 {
     person->dbDisplayData();

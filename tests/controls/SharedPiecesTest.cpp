@@ -7,7 +7,9 @@
 #include "dlgResult.h"
 #include "qlnMouseLabel.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -92,6 +94,20 @@ TEST(ResultDialogTest, EachWayOfClosingLeavesItsResultAndRaisesClosingOnce)
         EXPECT_EQ(seen, e.expected);
         EXPECT_EQ(closings, 1);
     }
+}
+
+TEST(ResultDialogTest, OpensCentredOnTheMainScreen)
+{
+    ResultDialog dialog;
+    dialog.resize(500, 131);
+    QPoint shownAt;
+    QTimer::singleShot(0, &dialog, [&] {
+        shownAt = dialog.frameGeometry().center();
+        dialog.button->click();
+    });
+    dialog.exec();
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((shownAt - centre).manhattanLength(), 1);
 }
 
 TEST(ResultDialogTest, EscapeNeitherClosesNorChooses)

@@ -160,11 +160,11 @@ TEST_F(GenreTest, AGenreOfAnUnknownCategoryIsNotStored)
     databases.refreshAppState();
     ctGenre* form = openForm();
     ChooseGenre(form, QStringLiteral("Odd"));
-    const QStringList row = Row(idea);
+    const QStringList rowsBefore = Ideas();
     const std::shared_ptr<Quillnest> before = AppState;
     form->btnContent()->click();
     EXPECT_EQ(boxes(), QStringList{"Ooops - I don't know this: Sideways"});
-    EXPECT_EQ(Row(idea), row);
+    EXPECT_EQ(Ideas(), rowsBefore);
     EXPECT_EQ(AppState, before);
     EXPECT_EQ(AppState->GenreIDGlobal, 0);
 }
@@ -177,10 +177,10 @@ TEST_F(GenreTest, PressingSetWithNoGenreRowDoesNothing)
     Do(form, "g:Heist");
     Do(form, "-g");
     ASSERT_TRUE(form->btnContent()->isEnabled());
-    const QStringList row = Row(idea);
+    const QStringList rowsBefore = Ideas();
     form->btnContent()->click();
     EXPECT_TRUE(boxes().isEmpty());
-    EXPECT_EQ(Row(idea), row);
+    EXPECT_EQ(Ideas(), rowsBefore);
 }
 
 } // namespace

@@ -150,21 +150,9 @@ struct GenreRows {
         return db.LastRowID();
     }
 
-    static QVariant Column(const QString& column, qint64 idea)
-    {
-        const DbRowSet rs = db.SelectSQL(QStringLiteral("SELECT %1 FROM Idea WHERE id=?").arg(column), {idea});
-        return rs.isEmpty() ? QVariant() : rs.first().value(0);
-    }
-
-    // Every column of the idea's row, to compare before and after.
-    static QStringList Row(qint64 idea)
-    {
-        QStringList cells;
-        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT * FROM Idea WHERE id=?"), {idea}))
-            for (int i = 0; i < r.columnCount(); ++i)
-                cells << r.columnName(i) + QLatin1Char('=') + (r.isNull(i) ? QStringLiteral("NULL") : r.text(i));
-        return cells;
-    }
+    static QVariant Column(const QString& column, qint64 idea) { return ColumnValue(QStringLiteral("Idea"), column, idea); }
+    // Every row of Idea, to compare before and after.
+    static QStringList Ideas() { return TablesSnapshot({QStringLiteral("Idea")}); }
 
     // Makes the next UPDATE of Idea fail with the message "refused".
     static void RefuseIdeaUpdates()

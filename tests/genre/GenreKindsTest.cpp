@@ -176,13 +176,13 @@ TEST_P(Fault, AStoreThatFailsSaysSoAndChangesNeitherTheRowNorTheState)
         db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
     else
         RefuseIdeaUpdates();
-    const QStringList row = Row(idea);
+    const QStringList rowsBefore = Ideas();
     const std::shared_ptr<Quillnest> before = AppState;
     const Quillnest state = *AppState;
     (form->*c.button)()->click();
 
     EXPECT_EQ(boxes(), QStringList{c.deleted ? "Ooops - this idea no longer exists!" : "DB Error: refused"});
-    EXPECT_EQ(Row(idea), row);
+    EXPECT_EQ(Ideas(), rowsBefore);
     EXPECT_EQ(AppState, before);
     EXPECT_EQ(AppState->GenreIDGlobal, state.GenreIDGlobal);
     EXPECT_EQ(AppState->GenreTimeID, state.GenreTimeID);
