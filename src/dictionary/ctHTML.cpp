@@ -61,15 +61,6 @@ const ControlSpec kControls[] = {
      .anchors = AnchorLeft | AnchorBottom, .tabIndex = 4, .text = "Print!", .init = PlainButton},
 };
 
-// A description's line ends of any kind as "<br>".
-QString LineEndsAsBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return text;
-}
-
 // The tables whose rows have pages, as the program names them.
 const QStringList& ReferenceTables()
 {

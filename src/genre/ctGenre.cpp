@@ -398,7 +398,6 @@ void ctGenre::setHTMLCode(const QString& page)
 
 void ctGenre::TimerHTML_Action() { LoadHTML(); }
 
-void ctGenre::LoadHTML() { m_html->LoadPage(m_mHTMLCode.isEmpty() ? EmptyPage() : m_mHTMLCode); }
 
 // --- The idea change and the restore ------------------------------------------------
 

@@ -22,9 +22,13 @@
 // style or reality group and the tab changes give the key of the kind
 // (qlnHelpForm raises GetHelp).
 
+#include "Database.h"
 #include "GenreChoices.h"
+#include "ReportTemplate.h"
+#include "Settings.h"
 #include "qlnHelpForm.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -134,17 +138,42 @@ public:
     // Looks the pending sub-genre's name up by its id and shows it.
     void populateSubGenre();
 
-    // --- Pages and the report (the genre pages) -----------------------------
+    // --- Pages and the report -----------------------------------------------
 
+    // The page of the content genre idGenreSelected, with the four cores.
     QString HTMLGenreContent();
+    // The pages of the time, structure, style and reality chosen in the
+    // form's controls; "" when nothing of the kind is chosen (for the
+    // style: neither a category nor a medium).
     QString HTMLGenreTime();
     QString HTMLGenreStructure();
     QString HTMLGenreStyle();
     QString HTMLGenreReality();
+    // The genre summary of the idea the form shows, after the Content tab
+    // is brought back to the idea's stored genre and sub-genre.
     QString HTMLGenre();
     // Shows the page held in HTMLCode in the page area (the empty page for
     // the empty text).
     void LoadHTML();
+
+    // A core's name ("Core Value", ...) to the method's text of it, its
+    // line ends as breaks. A failed read is shown; what was read stays.
+    using FourCoreTexts = QHash<QString, QString>;
+    static FourCoreTexts LoadFourCoreTexts();
+    // The values of the content-genre block of a page or of the report
+    // from the genre's row ("[No data]" throughout without one).
+    static QList<TemplateValue> PrepareGenreContent(const DbRowSet& rows, const FourCoreTexts& cores);
+    // The values of the report's sub-genre block: the idea's stored
+    // sub-genre, its category named when it is not the global genre's.
+    static QList<TemplateValue> PrepareGenreContentSub(const DbRowSet& rows, const QString& globalCaption);
+    // The values of the report's section of each genre kind from the
+    // kind's row (its no-row texts without one); the time section also
+    // takes the avatars' time as the form shows it.
+    QList<TemplateValue> PrepareGenreTime(const DbRowSet& rows);
+    static QList<TemplateValue> PrepareGenreStructure(const DbRowSet& rows);
+    static QList<TemplateValue> PrepareGenreStyleCategory(const DbRowSet& rows);
+    static QList<TemplateValue> PrepareGenreStyleMedium(const DbRowSet& rows);
+    static QList<TemplateValue> PrepareGenreReality(const DbRowSet& rows);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -207,6 +236,10 @@ private:
     // The idea change and the restore.
     void ctChooseIdea1_SelectionChanged();
     void restoreKinds(const GenreChoices& stored);
+
+    // The page of the radio group's chosen row of the table.
+    static QString kindPage(const RadioGroup* group, const QString& table, const QString& section,
+                            const Settings::SourceLink& source);
 
     // Runs the UPDATE of a store button on the form's idea. True when it
     // changed the row; then AppState is made anew from the database. A

@@ -37,7 +37,8 @@ void ctGenre::populateLBGenre(QTreeWidget* listBox, bool filtered)
     int toSelect = -1;
     try {
         const DbRowSet rows = filtered
-            ? db.SelectSQL(QStringLiteral("SELECT * FROM ContentGenre WHERE value=? ORDER BY id ASC"), {m_ValueSelected})
+            ? db.SelectSQL(QStringLiteral("SELECT * FROM ContentGenre WHERE value=? ORDER BY id ASC"),
+                           {m_ValueSelected})
             : db.SelectSQL(QStringLiteral("SELECT * FROM ContentGenre ORDER BY id ASC"));
         for (const DbRow& r : rows) {
             AddListRow(listBox, {r.text("caption"), r.text("category")}, r.int64("id"));

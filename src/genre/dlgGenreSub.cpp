@@ -160,7 +160,8 @@ void dlgGenreSub::popSubGenre_SelectionChanged(int index)
     QString text;
     try {
         for (const DbRow& r :
-             db.SelectSQL(QStringLiteral("SELECT ContentGenreSub.* FROM ContentGenreSub WHERE ( ContentGenreSub.id = ? )"),
+             db.SelectSQL(QStringLiteral("SELECT ContentGenreSub.* FROM ContentGenreSub WHERE ( "
+                                         "ContentGenreSub.id = ? )"),
                           {PopupRowTag(m_popSubGenre, index)})) {
             // Leading white space goes: an empty explanation starts with
             // "Examples: ".

@@ -30,3 +30,7 @@ QString FillTemplate(const QString& templateText, const QList<TemplateValue>& va
 // A writer's own answer as HTML: the markup characters escaped and every
 // line end (CR LF, LF or CR) as "<br>".
 QString HtmlAnswer(const QString& text);
+
+// A text that is HTML already (a reference text, a dictionary entry) with
+// every line end (CR LF, LF or CR) as "<br>"; nothing else changes.
+QString LineEndsAsBreaks(const QString& text);

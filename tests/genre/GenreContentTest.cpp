@@ -81,6 +81,13 @@ TEST_P(Narrowing, FollowsTheStateTable)
     EXPECT_EQ(form->idGenreSelected(), c.idGenreSelected);
     EXPECT_EQ(form->btnContent()->isEnabled(), c.setEnabled);
     EXPECT_EQ(form->btnSubGenre()->isEnabled(), c.subEnabled);
+    // The genre's page shows while it can be set (and stays when the genre
+    // is taken away by hand).
+    EXPECT_EQ(form->HTMLCode().isEmpty(), !c.setEnabled);
+    if (c.setEnabled) {
+        EXPECT_TRUE(
+            form->HTMLCode().contains(QStringLiteral("<h2>%1 (").arg(c.idGenreSelected == 12 ? "Heist" : "Siege")));
+    }
     EXPECT_TRUE(boxes().isEmpty());
 }
 
@@ -156,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Genre, ContentStore, ::testing::ValuesIn(kContentStores
 TEST_F(GenreTest, AGenreOfAnUnknownCategoryIsNotStored)
 {
     AddGenre(41, QStringLiteral("Odd"), QStringLiteral("Sideways"), QStringLiteral("Up / Down"));
-    const qint64 idea = AddIdea({.title = "Plot"}, true);
+    AddIdea({.title = "Plot"}, true);
     databases.refreshAppState();
     ctGenre* form = openForm();
     ChooseGenre(form, QStringLiteral("Odd"));
@@ -171,7 +178,7 @@ TEST_F(GenreTest, AGenreOfAnUnknownCategoryIsNotStored)
 
 TEST_F(GenreTest, PressingSetWithNoGenreRowDoesNothing)
 {
-    const qint64 idea = AddIdea({.title = "Plot"}, true);
+    AddIdea({.title = "Plot"}, true);
     databases.refreshAppState();
     ctGenre* form = openForm();
     Do(form, "g:Heist");

@@ -39,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -48,7 +49,8 @@
 
 struct GenreRows {
     // Content genres: 11 Quest and 13 Siege share their value; 12 Heist
-    // and 21 Change have values of their own. Sub-genres: Quest has the
+    // and 21 Change have values of their own. Each text of a genre names
+    // it: "question of Quest", "need of Quest" and so on. Sub-genres: Quest has the
     // categories Hunt (101, 103) and Race (102), Heist the one category
     // Caper (201), Siege none.
     static void UseOwnReferenceRows()
@@ -69,6 +71,13 @@ struct GenreRows {
                QStringLiteral("The Fugitive"));
         AddSub(201, 12, QStringLiteral("Caper"), QStringLiteral("Crew"), QString(), QStringLiteral("A team."),
                QStringLiteral("Rififi"));
+        // The four cores; a later row of one name counts.
+        const char* cores[][2] = {{"Core Value", "value text\nin two lines"}, {"Core Need", "need text"},
+                                  {"Core Emotion", "emotion text"}, {"Core Event", "first event text"},
+                                  {"Core Event", "event text"}};
+        for (const auto& [core, content] : cores)
+            db.ExecuteSQL(QStringLiteral("INSERT INTO FourCoreFramework (core, content) VALUES (?, ?)"),
+                          {QString::fromLatin1(core), QString::fromLatin1(content)});
         // Media by id, not in the order of their captions.
         for (const auto& [id, caption] : {std::pair{3, "Screen"}, std::pair{5, "Page"}, std::pair{7, "Stage"}})
             db.ExecuteSQL(QStringLiteral("INSERT INTO StyleGenreMedium (id, caption, content) VALUES (?, ?, ?)"),
@@ -150,7 +159,10 @@ struct GenreRows {
         return db.LastRowID();
     }
 
-    static QVariant Column(const QString& column, qint64 idea) { return ColumnValue(QStringLiteral("Idea"), column, idea); }
+    static QVariant Column(const QString& column, qint64 idea)
+    {
+        return ColumnValue(QStringLiteral("Idea"), column, idea);
+    }
     // Every row of Idea, to compare before and after.
     static QStringList Ideas() { return TablesSnapshot({QStringLiteral("Idea")}); }
 
@@ -216,6 +228,40 @@ inline QString Selected(const QTreeWidget* list)
 {
     const int row = SelectedRow(list);
     return row < 0 ? QString() : list->topLevelItem(row)->text(0);
+}
+
+// A choice of the writer on the Time, Structure, Style or Reality tab:
+// "time:<index>", "structure:", "category:", "reality:" select an item (-1
+// none), "avatar:<text>" puts the avatars' time text, "medium:<caption>"
+// chooses a medium, "-medium" takes it away.
+inline void ChooseKind(ctGenre* form, const QString& step)
+{
+    const QString kind = step.section(QLatin1Char(':'), 0, 0);
+    const QString arg = step.section(QLatin1Char(':'), 1);
+    if (kind == QLatin1String("time"))
+        form->rgTime()->setSelectedIndex(arg.toInt());
+    else if (kind == QLatin1String("structure"))
+        form->rgStructure()->setSelectedIndex(arg.toInt());
+    else if (kind == QLatin1String("category"))
+        form->rgStyleCategory()->setSelectedIndex(arg.toInt());
+    else if (kind == QLatin1String("reality"))
+        form->rgReality()->setSelectedIndex(arg.toInt());
+    else if (kind == QLatin1String("avatar"))
+        form->taTimeAvatar()->setPlainText(arg);
+    else if (kind == QLatin1String("medium"))
+        ChooseMedium(form, arg);
+    else if (kind == QLatin1String("-medium"))
+        ClearListSelection(form->lbStyleMedium());
+}
+
+// The placeholders left in a page ("@" and a name), in order.
+inline QStringList Placeholders(const QString& page)
+{
+    QStringList out;
+    static const QRegularExpression name(QStringLiteral("@[a-z]+"));
+    for (const QRegularExpressionMatch& m : name.globalMatch(page))
+        out << m.captured();
+    return out;
 }
 
 class GenreTest : public ::testing::Test, public GenreRows {

@@ -6,29 +6,6 @@
 
 namespace {
 
-// What the writer does on the four tabs: "time:<index>", "structure:",
-// "category:", "reality:" select an item (-1 none), "avatar:<text>" puts
-// the avatars' time text, "medium:<caption>" chooses a medium.
-void Do(ctGenre* form, const QString& step)
-{
-    const QString kind = step.section(QLatin1Char(':'), 0, 0);
-    const QString arg = step.section(QLatin1Char(':'), 1);
-    if (kind == QLatin1String("time"))
-        form->rgTime()->setSelectedIndex(arg.toInt());
-    else if (kind == QLatin1String("structure"))
-        form->rgStructure()->setSelectedIndex(arg.toInt());
-    else if (kind == QLatin1String("category"))
-        form->rgStyleCategory()->setSelectedIndex(arg.toInt());
-    else if (kind == QLatin1String("reality"))
-        form->rgReality()->setSelectedIndex(arg.toInt());
-    else if (kind == QLatin1String("avatar"))
-        form->taTimeAvatar()->setPlainText(arg);
-    else if (kind == QLatin1String("medium"))
-        ChooseMedium(form, arg);
-    else if (kind == QLatin1String("-medium"))
-        ClearListSelection(form->lbStyleMedium());
-}
-
 struct EnablingCase {
     const char* name;
     QStringList steps;
@@ -62,7 +39,7 @@ TEST_P(Enabling, AStoreButtonWaitsForACompleteChoiceAndAnIdea)
     ctGenre* form = openForm();
     TableWriteLog log;
     for (const QString& step : c.steps)
-        Do(form, step);
+        ChooseKind(form, step);
     EXPECT_EQ(form->btnTime()->isEnabled(), c.time);
     EXPECT_EQ(form->btnStructure()->isEnabled(), c.structure);
     EXPECT_EQ(form->btnStyle()->isEnabled(), c.style);
@@ -110,7 +87,7 @@ TEST_P(Store, WritesItsColumnsSaysSoAndMakesTheStateAnew)
     databases.refreshAppState();
     ctGenre* form = openForm();
     for (const QString& step : c.steps)
-        Do(form, step);
+        ChooseKind(form, step);
     const std::shared_ptr<Quillnest> before = AppState;
     (form->*c.button)()->click();
     EXPECT_EQ(boxes(), QStringList{c.message});
@@ -129,9 +106,9 @@ TEST_F(GenreTest, TheTimeMessageQuotesTheCaptionUpToItsWordCount)
     AddIdea({.title = "Plot"}, true);
     databases.refreshAppState();
     ctGenre* form = openForm();
-    Do(form, "avatar:x");
+    ChooseKind(form, "avatar:x");
     for (int i = 0; i < 6; ++i) {
-        Do(form, QStringLiteral("time:%1").arg(i));
+        ChooseKind(form, QStringLiteral("time:%1").arg(i));
         form->btnTime()->click();
     }
     EXPECT_EQ(boxes(), (QStringList{"Time Genre was updated to 'Flash Fiction'",
@@ -170,7 +147,7 @@ TEST_P(Fault, AStoreThatFailsSaysSoAndChangesNeitherTheRowNorTheState)
     databases.refreshAppState();
     ctGenre* form = openForm();
     for (const QString& step : c.steps)
-        Do(form, step);
+        ChooseKind(form, step);
     ASSERT_TRUE((form->*c.button)()->isEnabled());
     if (c.deleted)
         db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
