@@ -24,14 +24,7 @@ wGenre::wGenre(QWidget* parent)
     : qlnHelpWindow(parent)
 {
     setObjectName(QStringLiteral("wGenre"));
-    // A document window with close, minimise and maximise buttons.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Quillnest: Genre"));
-    SetWhiteBackground(this);
-    setMinimumSize(1280, 720);
-    setMaximumSize(32000, 32000);
+    SetUpToolWindow(QStringLiteral("Quillnest: Genre"));
 
     FormBuilder::Build(this, {1280, 720}, kControls);
     m_ctGenre1 = Control<ctGenre>(this, QStringLiteral("ctGenre1"));

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class RadioGroup;
+
 // The style block that goes in for "@css" in every report and explanation
 // page.
 QString ReportStyleSheet();
@@ -34,3 +36,7 @@ QString HtmlAnswer(const QString& text);
 // A text that is HTML already (a reference text, a dictionary entry) with
 // every line end (CR LF, LF or CR) as "<br>"; nothing else changes.
 QString LineEndsAsBreaks(const QString& text);
+
+// The caption of the chosen button of a radio group as a report prints it;
+// "[Not selected]" when no button is chosen.
+QString ChoiceAnswer(const RadioGroup* group);

@@ -22,6 +22,8 @@
 #include "wFoolscap.h"
 #include "wGenre.h"
 #include "wIdea.h"
+#include "wNarrativeDevice.h"
+#include "wPointOfView.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 #include "wTropes.h"
@@ -60,8 +62,8 @@ const ToolTile kTiles[] = {
     {"ImageViewer2", OpenWindow<wGenre>},
     {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", nullptr},  // wPOP
-    {"ImageViewer5", nullptr},  // wNarrativeDevice
-    {"ImageViewer6", nullptr},  // wPointOfView
+    {"ImageViewer5", OpenWindow<wNarrativeDevice>},
+    {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
