@@ -20,8 +20,10 @@
 #include "ctSearch.h"
 #include "wAvatarDevelopment.h"
 #include "wFoolscap.h"
+#include "wGenre.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
+#include "wPOP.h"
 #include "wPointOfView.h"
 #include "wSceneEventSynthesis.h"
 #include "wSearch.h"
@@ -59,9 +61,9 @@ struct ToolTile {
 
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
-    {"ImageViewer2", nullptr},  // wGenre
+    {"ImageViewer2", OpenWindow<wGenre>},
     {"ImageViewer3", OpenWindow<wFoolscap>},
-    {"ImageViewer4", nullptr},  // wPOP
+    {"ImageViewer4", OpenWindow<wPOP>},
     {"ImageViewer5", OpenWindow<wNarrativeDevice>},
     {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", OpenWindow<wSceneEventSynthesis>},
