@@ -18,6 +18,7 @@
 // is made in $QN_BENCH_DIR, or else in the current folder, so that it lies
 // on a real disk as the writer's data folder does.
 
+#include "BenchDatabase.h"
 #include "FormBuilder.h"
 #include "Globals.h"
 #include "MyFunctions.h"
@@ -47,30 +48,6 @@
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
-void openDatabase()
-{
-    const QString base = qEnvironmentVariableIsSet("QN_BENCH_DIR") ? qEnvironmentVariable("QN_BENCH_DIR")
-                                                                    : QDir::currentPath();
-    gFolder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/quillnest-bench-XXXXXX"));
-    db = Database();
-    db.setDatabaseFile(gFolder->filePath(QStringLiteral("Quillnest.db")));
-    db.setEncryptionKey(
-        MyFunctions::DecryptWithKey(Settings::encipheredDatabaseKey(), Settings::cipherKey()).toUtf8());
-    if (!db.CreateDatabase())
-        qFatal("cannot create the benchmark database");
-    BuildProjectDatabase(db, ProjectSql::load(QStringLiteral(":/db")), ProjectSchemaVersion, true);
-    db.SelectSQL(QStringLiteral("PRAGMA journal_mode=WAL"));
-    db.ExecuteSQL(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
-    AppState = std::make_shared<Quillnest>();
-    std::printf("database: %s\njournal_mode=%s synchronous=%s (2 = FULL) encrypted=%s\n",
-                qPrintable(db.databaseFile()),
-                qPrintable(db.SelectSQL(QStringLiteral("PRAGMA journal_mode")).first().text(0)),
-                qPrintable(db.SelectSQL(QStringLiteral("PRAGMA synchronous")).first().text(0)),
-                db.hasEncryptionKey() ? "yes" : "no");
-}
-
 double percentile(std::vector<double> ms, double p)
 {
     std::sort(ms.begin(), ms.end());
@@ -88,8 +65,7 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& ms)
 std::vector<double> bareKeystrokes(const QString& column, qint64 id, int keys)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_keystroke");
-    qputenv("QN_BARE_KEY",
-            MyFunctions::DecryptWithKey(Settings::encipheredDatabaseKey(), Settings::cipherKey()).toUtf8());
+    qputenv("QN_BARE_KEY", BenchDatabaseKey());
     const QByteArray command = QStringLiteral("'%1' '%2' Idea %3 %4 %5")
                                    .arg(program, db.databaseFile(), column)
                                    .arg(id)
@@ -291,16 +267,4 @@ BENCHMARK(Fill30)->ArgName("visible")->Arg(1)->Arg(0)->Iterations(500)->UseManua
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    openDatabase();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    AppState.reset();
-    db.Close();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOnProjectDatabase<QApplication>(argc, argv, QStringLiteral("quillnest-bench")); }

@@ -15,8 +15,7 @@
 // reports the figures and quits them the ordinary way. Data folders are made
 // in $QN_BENCH_DIR, or else in the current folder, on a real disk.
 
-#include "MyFunctions.h"
-#include "Settings.h"
+#include "BenchDatabase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,11 +40,6 @@ extern char** environ;
 namespace {
 
 QString gProgramDir;
-
-QString benchBase()
-{
-    return qEnvironmentVariableIsSet("QN_BENCH_DIR") ? qEnvironmentVariable("QN_BENCH_DIR") : QDir::currentPath();
-}
 
 qint64 monotonicNs()
 {
@@ -144,11 +138,6 @@ double median(std::vector<double> v)
 QString quillnest() { return gProgramDir + QStringLiteral("/qn_probe_quillnest"); }
 QString bare() { return gProgramDir + QStringLiteral("/bare_window"); }
 
-std::string theKey()
-{
-    return MyFunctions::DecryptWithKey(Settings::encipheredDatabaseKey(), Settings::cipherKey()).toStdString();
-}
-
 // One start of Quillnest on the data folder (XDG_DATA_HOME).
 ProbeResult startQuillnest(const QString& dataHome, const QString& report, int windows = 0)
 {
@@ -162,7 +151,7 @@ ProbeResult startQuillnest(const QString& dataHome, const QString& report, int w
 
 ProbeResult startBare(const QString& file, const QString& report, int windows = 0)
 {
-    std::map<std::string, std::string> env{{"QN_BARE_KEY", theKey()}};
+    std::map<std::string, std::string> env{{"QN_BARE_KEY", BenchDatabaseKey().toStdString()}};
     if (windows > 0) {
         env["QN_PROBE_PRESS"] = "OpenBare";
         env["QN_PROBE_PRESS_COUNT"] = std::to_string(windows);
@@ -184,7 +173,7 @@ struct Phases {
 
 void Startup(benchmark::State& state)
 {
-    QTemporaryDir work(benchBase() + QStringLiteral("/quillnest-startup-XXXXXX"));
+    QTemporaryDir work(BenchBaseFolder() + QStringLiteral("/quillnest-startup-XXXXXX"));
     const QString report = work.filePath(QStringLiteral("probe.txt"));
     Phases qnFirst, qnSecond, bareFirst, bareSecond;
     int round = 0;
@@ -233,7 +222,7 @@ void Startup(benchmark::State& state)
 
 void Memory(benchmark::State& state)
 {
-    QTemporaryDir work(benchBase() + QStringLiteral("/quillnest-memory-XXXXXX"));
+    QTemporaryDir work(BenchBaseFolder() + QStringLiteral("/quillnest-memory-XXXXXX"));
     const QString report = work.filePath(QStringLiteral("probe.txt"));
     const QString home = work.filePath(QStringLiteral("home"));
     const QString bareFile = work.filePath(QStringLiteral("bare.db"));

@@ -6,6 +6,7 @@
 // that the growth of the cost shows (per_scene_us stays flat when it is
 // linear). The file is made in $QN_BENCH_DIR, or else the current folder.
 
+#include "BenchDatabase.h"
 #include "Globals.h"
 #include "IdeaExport.h"
 #include "IdeaImport.h"
@@ -40,24 +41,6 @@ public:
     QString saveFile(const FileDialogRequest&) override { return {}; }
     QString last;
 };
-
-std::unique_ptr<QTemporaryDir> gFolder;
-
-void openDatabase()
-{
-    const QString base = qEnvironmentVariableIsSet("QN_BENCH_DIR") ? qEnvironmentVariable("QN_BENCH_DIR")
-                                                                    : QDir::currentPath();
-    gFolder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/quillnest-transfer-XXXXXX"));
-    db = Database();
-    db.setDatabaseFile(gFolder->filePath(QStringLiteral("Quillnest.db")));
-    db.setEncryptionKey(
-        MyFunctions::DecryptWithKey(Settings::encipheredDatabaseKey(), Settings::cipherKey()).toUtf8());
-    if (!db.CreateDatabase())
-        qFatal("cannot create the benchmark database");
-    BuildProjectDatabase(db, ProjectSql::load(QStringLiteral(":/db")), ProjectSchemaVersion, true);
-    db.SelectSQL(QStringLiteral("PRAGMA journal_mode=WAL"));
-    db.ExecuteSQL(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
-}
 
 // Every text column of the table gets a sentence of the writer's length.
 void fillTexts(const QString& table, qint64 id)
@@ -142,18 +125,4 @@ BENCHMARK(ExportImport)->ArgName("scenes")->Arg(100)->Arg(1000)->Arg(10000)->Ite
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Funcs = std::make_unique<MyFunctions>();
-    openDatabase();
-    AppState = std::make_shared<Quillnest>();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    AppState.reset();
-    db.Close();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOnProjectDatabase<QApplication>(argc, argv, QStringLiteral("quillnest-transfer")); }
