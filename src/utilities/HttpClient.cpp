@@ -79,7 +79,7 @@ HttpResponse::Outcome outcomeOf(CURLcode code, bool tooLarge)
 
 } // namespace
 
-HttpClient::HttpClient() { initCurlOnce(); }
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
@@ -93,6 +93,9 @@ void HttpClient::cancel()
 
 HttpResponse HttpClient::perform(const HttpRequest& request)
 {
+    // On the thread of the first transfer: libcurl's set-up loads the TLS
+    // library's configuration, which a window opening should not wait for.
+    initCurlOnce();
     HttpResponse response;
     if (m_cancelled.load()) {
         response.outcome = HttpResponse::Outcome::Cancelled;
