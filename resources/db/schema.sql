@@ -174,7 +174,8 @@ CREATE TABLE "FCSkeletons" (
 CREATE UNIQUE INDEX "FCSkeletons_genre_quadrant_commandment"
   ON "FCSkeletons" ("ContentGenre_id", "Quadrants_id", "FiveCommandments_id");
 
--- Scenes collected from books (0) and films (1), with their tropes.
+-- Scenes collected from books and films, with their tropes. Sources_id is
+-- the kind of work: 1 a book, 2 a film, 0 neither.
 CREATE TABLE "TropeScenes" (
   "id" INTEGER PRIMARY KEY AUTOINCREMENT,
   "scene" TEXT,

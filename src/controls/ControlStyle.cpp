@@ -27,3 +27,4 @@ void StyleLongTextArea(QWidget* plainTextEdit)
     SetPaletteColor(ta, QPalette::Text, Qt::black);
     SetPaletteColor(ta, QPalette::Base, Qt::white);
 }
+

@@ -5,7 +5,7 @@
 #include "qlnBinding.h"
 #include "qlnOpening.h"
 #include "qlnPopup.h"
-#include "qlnRadioGroup.h"
+#include "RadioGroup.h"
 #include "qlnTextArea.h"
 
 #include <QAbstractButton>
@@ -41,7 +41,7 @@ void applyText(QWidget* w, const QString& text)
         popup->setCurrentIndex(selected);
         return;
     }
-    if (auto* group = qobject_cast<qlnRadioGroup*>(w)) {
+    if (auto* group = qobject_cast<RadioGroup*>(w)) {
         group->setItems(text.split(QLatin1Char('\n')));
         return;
     }
@@ -103,14 +103,40 @@ void collectTabOrder(QWidget* parent, QList<QWidget*>& out)
     }
 }
 
-void openTree(QWidget* w)
+void open(QWidget* w, qlnOpening* opening)
+{
+    w->setProperty(kOpened, true);
+    opening->Event_Opening();
+}
+
+qlnOpening* unopened(QWidget* w)
+{
+    auto* opening = dynamic_cast<qlnOpening*>(w);
+    return opening && !w->property(kOpened).toBool() ? opening : nullptr;
+}
+
+// The bound popups under w that have not opened yet, in the order made.
+void openPopups(QWidget* w)
 {
     for (QObject* o : w->children())
         if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow())
-            openTree(child);
-    if (auto* opening = dynamic_cast<qlnOpening*>(w); opening && !w->property(kOpened).toBool()) {
-        w->setProperty(kOpened, true);
-        opening->Event_Opening();
+            openPopups(child);
+    if (qobject_cast<qlnPopup*>(w))
+        if (qlnOpening* opening = unopened(w))
+            open(w, opening);
+}
+
+void openTree(QWidget* root, QWidget* w)
+{
+    for (QObject* o : w->children())
+        if (auto* child = qobject_cast<QWidget*>(o); child && !child->isWindow())
+            openTree(root, child);
+    if (qlnOpening* opening = unopened(w)) {
+        // A control made before the popups whose opening loads the form
+        // would find them without rows.
+        if (opening->OpeningLoadsForm())
+            openPopups(root);
+        open(w, opening);
     }
 }
 
@@ -180,7 +206,7 @@ QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<co
 void FormBuilder::RunOpening(QWidget* root)
 {
     if (root)
-        openTree(root);
+        openTree(root, root);
 }
 
 void FormBuilder::ApplyTabOrder(QWidget* root)

@@ -74,6 +74,8 @@ public:
     // has an Opening step runs it once, the controls inside a container
     // before the container, in the order the controls were made; the root
     // runs its own last. Controls that opened already are passed over.
+    // Before a control whose opening loads its form (OpeningLoadsForm: the
+    // idea chooser) the bound popups under the root open, wherever made.
     static void RunOpening(QWidget* root);
 
     // The tab order of the root's controls: within each parent by tab

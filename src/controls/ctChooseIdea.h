@@ -27,8 +27,9 @@ public:
     QComboBox* popIdea() const { return m_popIdea; }
     QPlainTextEdit* taIdea() const { return m_taIdea; }
 
-    // Fills the popup, once.
+    // Fills the popup, once; the preselection loads the host form.
     void Event_Opening() override;
+    bool OpeningLoadsForm() const override { return true; }
 
 signals:
     // The row now chosen in popIdea; AppState and the form's context

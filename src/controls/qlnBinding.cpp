@@ -1,5 +1,6 @@
 #include "qlnBinding.h"
 
+#include "ChangeWriteReporter.h"
 #include "Errors.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
@@ -81,11 +82,7 @@ DbStatement& qlnBinding::preparedUpdate()
 
 void qlnBinding::updateColumn(const QVariant& value)
 {
-    try {
-        preparedUpdate().execute({value, m_id});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
-    }
+    ChangeWriteReporter::Run([&] { preparedUpdate().execute({value, m_id}); });
 }
 
 template <class T, class Read>
@@ -107,9 +104,11 @@ std::optional<QString> qlnBinding::readText() const
     return readColumn<QString>([](const DbRow& row, const QString& column) { return row.text(column); });
 }
 
-std::optional<qint64> qlnBinding::readInteger() const
+std::optional<qint64> qlnBinding::readInteger(qint64 nullValue) const
 {
-    return readColumn<qint64>([](const DbRow& row, const QString& column) { return row.int64(column); });
+    return readColumn<qint64>([nullValue](const DbRow& row, const QString& column) {
+        return row.isNull(column) ? nullValue : row.int64(column);
+    });
 }
 
 void qlnBinding::reportReadError(const DbError& error) { MsgBox(QStringLiteral("Error: ") + error.message()); }

@@ -45,15 +45,16 @@ protected:
     QString controlName() const;
 
     // "SELECT * FROM <table> WHERE <key>=?" with the key, and the bound
-    // column of the row as text or as an integer (NULL reads as "" or 0).
-    // No value when no row has the key, or when the read failed: then
-    // "Error: " with the database's message has been shown.
+    // column of the row as text or as an integer (NULL reads as "" or as
+    // nullValue). No value when no row has the key, or when the read
+    // failed: then "Error: " with the database's message has been shown.
     std::optional<QString> readText() const;
-    std::optional<qint64> readInteger() const;
+    std::optional<qint64> readInteger(qint64 nullValue = 0) const;
     // Shows "Error: " with the message of a failed read.
     static void reportReadError(const DbError& error);
     // "UPDATE <table> SET <column>=? WHERE <key>=?" with the value and the
-    // key; a database failure shows "DB Error: " with its message.
+    // key; a database failure goes to the ChangeWriteReporter, which shows
+    // "DB Error: " with its message for the first failure of a run.
     void updateColumn(const QVariant& value);
     // The bound column is another from now on (a popup's qlnFldName).
     void bindingChanged();

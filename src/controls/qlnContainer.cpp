@@ -1,6 +1,7 @@
 #include "qlnContainer.h"
 
 #include "FormBuilder.h"
+#include "InputHold.h"
 #include "qlnBinding.h"
 #include "qlnLabel.h"
 #include "qlnPopup.h"
@@ -8,7 +9,6 @@
 #include "qlnTextArea.h"
 #include "qlnTextfield.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -44,7 +44,11 @@ void qlnContainer::walk(Visit visit)
     // The controls are looked up anew before every step: the yield lets
     // other events run, which may add or remove controls or run another
     // walk of this form; the walk goes on after the control it visited last.
+    // The writer's input waits until the walk ends: the record has moved
+    // already, and a key typed into a control not refilled yet would store
+    // its old text into the new record.
     const QPointer<qlnContainer> self(this);
+    const InputHold hold(this);
     quint64 last = 0;
     for (;;) {
         std::vector<qlnBinding*> bound;
@@ -57,7 +61,7 @@ void qlnContainer::walk(Visit visit)
             return;
         last = next->creationOrder();
         visit(next);
-        QCoreApplication::processEvents();
+        InputHold::Yield();
         if (!self)
             return;
     }

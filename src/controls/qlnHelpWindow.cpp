@@ -45,6 +45,12 @@ void qlnHelpWindow::setHelpPanel(QObject* panel)
     join(panel, "CloseExplanation()", "HelpPanel_CloseExplanation()", m_panel, m_panelConnection);
 }
 
+void qlnHelpWindow::setHelpKeyHolder(QObject* holder)
+{
+    fldProperty(holder);
+    m_keyHolder = holder;
+}
+
 void qlnHelpWindow::join(QObject* object, const char* signal, const char* slot, QPointer<QObject>& held,
                          QMetaObject::Connection& connection)
 {
@@ -64,6 +70,8 @@ void qlnHelpWindow::HelpSource_GetHelp(const QString& key)
 
 void qlnHelpWindow::HelpPanel_CloseExplanation()
 {
-    if (m_source)
+    if (m_keyHolder)
+        setKey(m_keyHolder, QString());
+    else if (m_source)
         setKey(m_source, QString());
 }

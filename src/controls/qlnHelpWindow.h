@@ -23,6 +23,11 @@
 //
 // A window with no close relay (its form cannot take the empty key back)
 // simply does not call setHelpPanel.
+//
+// Where the source only carries the keys of the form that holds them (a
+// canvas carrying a scrolled form), the close empties the form's key: name
+// the form with setHelpKeyHolder, and its setter carries the empty key on
+// through the source to the panel.
 
 #include <QPointer>
 #include <QString>
@@ -45,6 +50,9 @@ protected:
     // the window. Raises MissingObject when the panel has no property fld
     // or no such signal.
     void setHelpPanel(QObject* panel);
+    // The object whose fld the close sets to "" in place of the source's.
+    // Raises MissingObject when it has no property fld.
+    void setHelpKeyHolder(QObject* holder);
 
 protected slots:
     // The two shared handlers. A key that arrives before the panel exists
@@ -60,6 +68,7 @@ private:
 
     QPointer<QObject> m_source;
     QPointer<QObject> m_panel;
+    QPointer<QObject> m_keyHolder;
     QMetaObject::Connection m_sourceConnection;
     QMetaObject::Connection m_panelConnection;
 };

@@ -59,7 +59,7 @@ void qlnPopup::dbDisplayData()
         DisplayDataGuard guard(*this);
         // A missing row, a NULL and a failed read all read as 0.
         const qint64 value = readInteger().value_or(0);
-        setCurrentIndex(int(PopupIndexOfRowTag(this, value)));
+        select(int(PopupIndexOfRowTag(this, value)));
     }
     if (m_offset == 0)
         emit NoData();
@@ -68,5 +68,17 @@ void qlnPopup::dbDisplayData()
 void qlnPopup::ClearField(qint64 index)
 {
     DisplayDataGuard guard(*this);
-    setCurrentIndex(int(index));
+    select(int(index));
+}
+
+void qlnPopup::select(int index)
+{
+    // The form hears of the selection also when it lands on the row
+    // already selected, where QComboBox raises nothing.
+    if (index < -1 || index >= count())
+        index = -1;
+    if (index == currentIndex())
+        Event_SelectionChanged(index);
+    else
+        setCurrentIndex(index);
 }

@@ -60,6 +60,10 @@ protected:
     void TagLayoutRows();
 
 private:
+    // Selects the row by code (-1 or a row outside the popup: none); the
+    // selection change runs also when the row is selected already.
+    void select(int index);
+
     QString m_fldName;
     qint64 m_offset = 0;
 };

@@ -4,6 +4,9 @@
 #include "DisplayDataGuard.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QTextCursor>
+#include <QTimer>
 
 namespace {
 const QColor kBlack(0, 0, 0);
@@ -85,6 +88,52 @@ void qlnTextArea::ClearField()
     DisplayDataGuard guard(*this);
     setPlainText(QString());
     m_showingHint = false;
+}
+
+void qlnTextArea::takeHintAway()
+{
+    if (!m_showingHint)
+        return;
+    m_showingHint = false;
+    setTextColor(kBlack);
+    // Through a cursor, so that an edit under way (a drop's) goes on in the
+    // emptied text; the emptying alone is never written.
+    DisplayDataGuard guard(*this);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+}
+
+void qlnTextArea::settleAfterInput()
+{
+    if (!toPlainText().isEmpty()) {
+        m_isEmptyField = false;
+        return;
+    }
+    // Nothing went in: the hint comes back once the edit under way is done.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_showingHint && !m_hint.isEmpty() && toPlainText().isEmpty() && !hasFocus()) {
+            m_isEmptyField = true;
+            showHint();
+        }
+    });
+}
+
+void qlnTextArea::insertFromMimeData(const QMimeData* source)
+{
+    // A paste, or a drop from anywhere, replaces the hint.
+    takeHintAway();
+    QPlainTextEdit::insertFromMimeData(source);
+    settleAfterInput();
+}
+
+void qlnTextArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
+        takeHintAway();
+    QPlainTextEdit::inputMethodEvent(event);
+    if (!event->commitString().isEmpty())
+        settleAfterInput();
 }
 
 void qlnTextArea::Event_FocusReceived()

@@ -9,6 +9,8 @@
 // While the hint shows, the text of the area is the hint itself (reports
 // read it and tell it apart by isEmptyField()); it is never written. Text
 // that code puts in while the hint shows is real text: black and stored.
+// Text that goes in while the hint shows (a paste, a drop from another
+// application, an input method's text) replaces the hint, never joins it.
 
 #include "DisplayDataFlag.h"
 #include "qlnBinding.h"
@@ -54,8 +56,16 @@ protected:
 
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // Empties a field that shows its hint, without writing, for the text
+    // that goes in now.
+    void takeHintAway();
+    // After such text: the field holds a value, or shows its hint again
+    // when nothing went in and it has no focus.
+    void settleAfterInput();
     void dbUpdate();
     void setTextColor(const QColor& color);
     void showHint();

@@ -2,10 +2,15 @@
 
 #include "DisplayDataGuard.h"
 
+#include <limits>
+
 qlnTextfield::qlnTextfield(QWidget* parent)
     : QLineEdit(parent)
     , qlnBinding(this, QStringLiteral("Idea"))
 {
+    // QLineEdit cuts a text at 32,767 characters; a column holds any length,
+    // and an edit of a cut text would store the cut.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &qlnTextfield::Event_TextChanged);
 }
 

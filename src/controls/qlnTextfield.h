@@ -1,8 +1,8 @@
 #pragma once
 
 // The bound one-line text field. Its placeholder is QLineEdit's own (never
-// part of the text). It reads and writes only while its table has a
-// current record (key not 0).
+// part of the text). It holds a text of any length. It reads and writes
+// only while its table has a current record (key not 0).
 
 #include "DisplayDataFlag.h"
 #include "qlnBinding.h"

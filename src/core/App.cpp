@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <optional>
 
@@ -26,6 +27,20 @@ const QString kDbuFile = QStringLiteral("UserDictionaryQLN.db");
 // The file is not a database or the key does not open it: the path of a
 // file that cannot be opened, not the one of an upgrade.
 struct NotADatabase {};
+
+// Whether the project database can be written: the file opens for
+// writing, and its folder takes a new file, as the journal of every write
+// is one. Tried rather than read from the permissions, which do not tell
+// what an access list, a read-only disk or the system allows.
+bool canBeWritten(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return false;
+    f.close();
+    QTemporaryFile probe(QFileInfo(file).absolutePath() + QStringLiteral("/.write-probe-XXXXXX"));
+    return probe.open();
+}
 
 void foreignKeysOff(Database& d)
 {
@@ -212,6 +227,19 @@ void App::dbConnect()
     }
 
     SystemLog(QStringLiteral("Try to connect to db-file"));
+    // A file that cannot be written opens read-only, and every answer typed
+    // would be lost; nor is it a file that does not open, to be replaced.
+    // The writer is told where it is, and nothing touches it or its
+    // journal until it can be written again.
+    if (!canBeWritten(db.databaseFile())) {
+        SystemLog(QStringLiteral("db-file can't be written: QUIT"));
+        ShowCautionMessage(QStringLiteral("The project database cannot be written."),
+                           QStringLiteral("The project database at ")
+                               + QDir::toNativeSeparators(db.databaseFile())
+                               + QStringLiteral(" cannot be written. Nothing has been changed. Please make the file "
+                                                "and its folder writable, then start the program again."));
+        quitProgram();
+    }
     // A journal or write-ahead log left by a crash would be played into the
     // file by the first connection; a file that may not open is tried on a
     // copy first, so that it is kept aside exactly as it was.

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QTreeWidget>
 
+#include <cmath>
+
 void MsgBox(const QString& text) { Messages().plainMessage(text); }
 
 void ShowCautionMessage(const QString& message, const QString& explanation)
@@ -122,9 +124,17 @@ static bool isNumber(const QVariant& v)
 
 static QString numberText(const QVariant& v)
 {
-    if (NumberKindOf(v) == NumberKind::Real)
+    if (NumberKindOf(v) == NumberKind::Real) {
+        const double d = v.toDouble();
+        // The database stores NaN as NULL, and reads a number too large for
+        // a double as an infinity: the literal it writes itself.
+        if (std::isnan(d))
+            return QStringLiteral("NULL");
+        if (std::isinf(d))
+            return d > 0 ? QStringLiteral("9.0e+999") : QStringLiteral("-9.0e+999");
         // The shortest text that reads back as the same double.
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
     const int type = v.metaType().id();
     if (type == QMetaType::ULong || type == QMetaType::ULongLong)
         return QString::number(v.toULongLong());

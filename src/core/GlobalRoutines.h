@@ -45,7 +45,9 @@ RowDictionary RowToDictionary(const DbRow& row);
 
 // The text of one INSERT statement of the row into the table, followed by
 // the platform's line end. Numbers in a column named "id" (any letter case)
-// become NULL so that the database gives the row a new key.
+// become NULL so that the database gives the row a new key. NaN is written
+// as NULL and an infinity as 9.0e+999 or -9.0e+999, which the database and
+// the InsertReader read back as that infinity.
 QString SQLInsertFromDictionary(const RowDictionary& row, const QString& table);
 
 // The platform's line end: CR LF on Windows, LF elsewhere.

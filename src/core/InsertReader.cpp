@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 // A cursor over the text with the reader's small grammar.
@@ -200,7 +202,9 @@ private:
             v = n;
         } else {
             const double d = number.toDouble(&ok);
-            if (!ok)
+            // A number too large for a double is an infinity, as the
+            // database reads it (the writer's form of an infinity).
+            if (!ok && !std::isinf(d))
                 return fail(QStringLiteral("a number out of range"));
             v = d;
         }

@@ -3,7 +3,8 @@
 // The strict reader of the INSERT statements that the export files carry.
 // A file's text never becomes SQL: the reader accepts only
 //   INSERT INTO "Table" ("col", ...) VALUES (value, ...);
-// with literal values (NULL, a number, a quoted text), checks every name
+// with literal values (NULL, a number, a quoted text; a number too large
+// for a double, 9.0e+999 say, reads as an infinity), checks every name
 // against the table's own columns, and the rows are then inserted with the
 // program's own statement and bound values.
 

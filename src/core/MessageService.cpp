@@ -1,6 +1,7 @@
 #include "MessageService.h"
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,6 +10,16 @@ std::unique_ptr<MessageService>& installed()
 {
     static std::unique_ptr<MessageService> service;
     return service;
+}
+
+// A box's texts often quote the writer's own (an entry's name, a file's
+// path): they are shown as they are, never read as markup that could
+// format them or load a picture. Qt makes the explanation's label only
+// when the explanation is set, so this runs once every text is in.
+void ShowTextsPlain(QMessageBox& box)
+{
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 } // namespace
 
@@ -29,6 +40,7 @@ std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService
 void QtMessageService::plainMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    ShowTextsPlain(box);
     box.exec();
 }
 
@@ -51,6 +63,7 @@ DialogButton QtMessageService::messageDialog(const MessageDialogRequest& request
     }
     box.setText(request.message);
     box.setInformativeText(request.explanation);
+    ShowTextsPlain(box);
     QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
     QPushButton* alternate = nullptr;
     if (request.alternateVisible)

@@ -50,7 +50,8 @@ MessageService& Messages();
 std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService> service);
 
 // The service the program uses: Qt's message boxes and file dialogs, shown
-// application-modal with no parent window.
+// application-modal with no parent window. Every box shows its texts as
+// plain text, never as markup.
 class QtMessageService : public MessageService {
 public:
     void plainMessage(const QString& text) override;

@@ -128,9 +128,15 @@ bool Quillnest::dbUdateCurrentProject(qint64 id)
 
 void Quillnest::MsgPOPChanged(const QString& message, const QString& explanation, const QString& column)
 {
+    MsgPOPChanged(message, explanation, column, CurrentProjectID);
+}
+
+void Quillnest::MsgPOPChanged(const QString& message, const QString& explanation, const QString& column,
+                              qint64 ideaId)
+{
     QString answer;
     try {
-        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT * FROM Idea WHERE id=?"), {CurrentProjectID}))
+        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT * FROM Idea WHERE id=?"), {ideaId}))
             answer = r.text(column);
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("Error: ") + e.message());

@@ -24,7 +24,11 @@ public:
     virtual bool dbUdateCurrentProject(qint64 id);
     // Shows a caution box when the current idea already holds an answer in
     // the column.
-    virtual void MsgPOPChanged(const QString& message, const QString& explanation, const QString& column);
+    void MsgPOPChanged(const QString& message, const QString& explanation, const QString& column);
+    // The same for the idea with this id: a tool window asks about the idea
+    // it shows, which need not be the current one.
+    virtual void MsgPOPChanged(const QString& message, const QString& explanation, const QString& column,
+                               qint64 ideaId);
 
     // The system name ("macOS", "Windows", "Linux" or "Undetected") that a
     // description of the operating system names, letter case ignored.

@@ -7,8 +7,10 @@
 #include "HitList.h"
 #include "SearchDictionary.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QSignalBlocker>
 
 namespace {
@@ -16,9 +18,47 @@ namespace {
 constexpr int kRowHeight = 22;
 constexpr int kClosedHeight = 22;
 
+// The list's border, drawn over the edges of the rows instead of taking
+// two pixels from their height: a list as high as its rows shows every row
+// whole and no scroll bar; the scroll bar shows only when rows are hidden.
+class ListBorder : public QWidget {
+public:
+    explicit ListBorder(QListWidget* list)
+        : QWidget(list)
+    {
+        list->setFrameShape(QFrame::NoFrame);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        list->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            follow();
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    void follow()
+    {
+        setGeometry(parentWidget()->rect());
+        raise();
+    }
+};
+
 void ResultList(QWidget* w)
 {
     StyleHitList(w);
+    new ListBorder(static_cast<QListWidget*>(w));
     w->setVisible(false);
 }
 

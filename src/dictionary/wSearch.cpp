@@ -6,6 +6,7 @@
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "LogoCanvas.h"
+#include "MainScreen.h"
 #include "ctHTML.h"
 #include "ctSearch.h"
 #include "dlgDictEdit.h"
@@ -56,6 +57,7 @@ wSearch::wSearch(QWidget* parent)
     m_label1 = Control<QLabel>(this, QStringLiteral("Label1"));
     m_ctHTML1 = Control<ctHTML>(this, QStringLiteral("ctHTML1"));
     m_ctSearch1 = Control<ctSearch>(this, QStringLiteral("ctSearch1"));
+    CentreOnMainScreen(this);
 
     connect(m_ctSearch1, &ctSearch::PerformSearch, this, &wSearch::ctSearch1_PerformSearch);
     connect(m_ctSearch1, &ctSearch::Pressed, this, &wSearch::ctSearch1_Pressed);

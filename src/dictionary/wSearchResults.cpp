@@ -5,6 +5,7 @@
 #include "GlobalRoutines.h"
 #include "HitList.h"
 #include "LogoCanvas.h"
+#include "MainScreen.h"
 #include "SearchDictionary.h"
 #include "ctSearch.h"
 #include "wSearch.h"
@@ -62,6 +63,7 @@ wSearchResults::wSearchResults(QWidget* parent)
     m_lblHeadline = Control<QLabel>(this, QStringLiteral("lblHeadline"));
     m_lbSearch = Control<QListWidget>(this, QStringLiteral("lbSearch"));
     m_ctSearch1 = Control<ctSearch>(this, QStringLiteral("ctSearch1"));
+    CentreOnMainScreen(this);
 
     connect(m_lbSearch, &QListWidget::itemSelectionChanged, this, &wSearchResults::lbSearch_SelectionChanged);
     connect(m_ctSearch1, &ctSearch::PerformSearch, this, &wSearchResults::ctSearch1_PerformSearch);

@@ -1,10 +1,9 @@
 #include "IdeaExport.h"
 
 #include "AbbreviatedDate.h"
+#include "ExportFile.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -79,30 +78,8 @@ std::optional<JsonStringMembers> IdeaExport::Create(qint64 ideaId)
 QString IdeaExport::ProposedFileName(const QString& title, const QDateTime& at)
 {
     const QTime time = at.time();
-    QString name = QStringLiteral("Quillnest '") + title + QStringLiteral("' ") + AbbreviatedDate(at.date())
+    const QString name = QStringLiteral("Quillnest '") + title + QStringLiteral("' ") + AbbreviatedDate(at.date())
         + QLatin1Char(' ') + QString::number(time.hour()) + QLatin1Char('-') + QString::number(time.minute())
         + QLatin1Char('-') + QString::number(time.second()) + QStringLiteral(".js");
-    // Folder separators and the characters Windows refuses in a name.
-    static const QString refused = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (refused.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = QLatin1Char('-');
-    return name;
-}
-
-QByteArray IdeaExport::FileBytes(const JsonStringMembers& members)
-{
-    return (CompactJsonObject(members) + PlatformLineEnd()).toUtf8();
-}
-
-bool IdeaExport::WriteFile(const QString& path, const JsonStringMembers& members, QString* error)
-{
-    QSaveFile file(path);
-    const QByteArray bytes = FileBytes(members);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return CleanFileName(name, QLatin1Char('-'));
 }

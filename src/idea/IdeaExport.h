@@ -31,11 +31,4 @@ public:
     // minute and second without leading zeros; every character that a file
     // system refuses in a name or reads as a folder becomes "-".
     static QString ProposedFileName(const QString& title, const QDateTime& at);
-
-    // The file's bytes: the compact JSON object and the platform's line end.
-    static QByteArray FileBytes(const JsonStringMembers& members);
-
-    // Writes the file whole or not at all (an existing file of the name is
-    // replaced only by a complete new one). False with the reason in error.
-    static bool WriteFile(const QString& path, const JsonStringMembers& members, QString* error);
 };

@@ -3,10 +3,12 @@
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "InsertReader.h"
+#include "ctIdea.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 
@@ -257,11 +259,6 @@ Parsed parse(QByteArray bytes, QJsonObject& object)
 
 } // namespace
 
-bool IdeaImport::IsCorrect(const QJsonObject& file)
-{
-    return file.contains(kIdea) && file.contains(kScenes) && file.contains(kTPPC);
-}
-
 bool IdeaImport::Run(const QByteArray& fileBytes)
 {
     QJsonObject file;
@@ -275,7 +272,7 @@ bool IdeaImport::Run(const QByteArray& fileBytes)
     case Parsed::Object:
         break;
     }
-    if (!IsCorrect(file)) {
+    if (!ctIdea::ImportIsCorrect(file)) {
         MsgBox(QStringLiteral("Ooops - this seems not to be the correct input!"));
         return false;
     }

@@ -19,16 +19,12 @@
 // many were left out. The new idea never carries the current-project mark.
 
 #include <QByteArray>
-#include <QJsonObject>
 
 class IdeaImport {
 public:
-    // The object has the members "Idea", "Scenes" and "TPPC" (tested in
-    // this order); nothing else is checked.
-    static bool IsCorrect(const QJsonObject& file);
-
     // Imports the file's bytes with all the messages of the import, the
-    // closing "Success: Idea was imported!" included. True when the idea
+    // closing "Success: Idea was imported!" included; a file that
+    // ctIdea::ImportIsCorrect refuses imports nothing. True when the idea
     // was imported.
     static bool Run(const QByteArray& fileBytes);
 };

@@ -3,8 +3,11 @@
 #include "Clock.h"
 #include "ControlStyle.h"
 #include "FormBuilder.h"
+#include "FormStyle.h"
 #include "GlobalRoutines.h"
+#include "HeaderPicture.h"
 #include "Globals.h"
+#include "ExportFile.h"
 #include "IdeaExport.h"
 #include "IdeaImport.h"
 #include "MessageService.h"
@@ -20,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -35,45 +37,14 @@ const QString kExport = QStringLiteral("Export Idea");
 
 bool sameCaption(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-void setUpLabel(QWidget* w) { SetPaletteColor(w, QPalette::WindowText, Qt::black); }
-
-void setUpWrappingLabel(QWidget* w)
-{
-    setUpLabel(w);
-    static_cast<QLabel*>(w)->setWordWrap(true);
-    static_cast<QLabel*>(w)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-void setUpHeading(QWidget* w)
-{
-    setUpLabel(w);
-    QFont f = w->font();
-    f.setBold(true);
-    // The layout's sizes are pixels, its font sizes too.
-    f.setPixelSize(24);
-    w->setFont(f);
-}
-
-void setUpIntroduction(QWidget* w)
-{
-    setUpWrappingLabel(w);
-    QFont f = w->font();
-    f.setPixelSize(16);
-    w->setFont(f);
-}
+void setUpIcon(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_Idea_200x200()); }
 
 void setUpFormula(QWidget* w)
 {
-    setUpWrappingLabel(w);
+    StyleFormWrappingLabel(w);
     QFont f = w->font();
     f.setItalic(true);
     w->setFont(f);
-}
-
-void setUpCanvas(QWidget* w)
-{
-    w->setFocusPolicy(Qt::NoFocus);
-    w->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void setUpGroupBox(QWidget* w)
@@ -109,18 +80,18 @@ void setUpList(QWidget* w) { w->setFocusPolicy(Qt::NoFocus); }
 
 // Form coordinates, whatever the parent: the builder places each control.
 const ControlSpec kControls[] = {
-    {.name = "Label1", .make = Make<QLabel>, .rect = {112, 0, 215, 30}, .text = "Your idea", .init = setUpHeading},
-    {.name = "cnvIcon", .make = Make<QWidget>, .rect = {0, 0, 100, 100}, .init = setUpCanvas},
+    {.name = "Label1", .make = Make<QLabel>, .rect = {112, 0, 215, 30}, .text = "Your idea", .init = StyleFormHeading},
+    {.name = "cnvIcon", .make = Make<HeaderPicture>, .rect = {0, 0, 100, 100}, .init = setUpIcon},
     {.name = "Label2", .make = Make<QLabel>, .rect = {112, 42, 624, 41},
      .text = "You've got a sparkling fresh idea for a new story? Or you want to refine an older one? Here is the "
              "place to go!",
-     .init = setUpIntroduction},
+     .init = StyleFormIntroduction},
     {.name = "gbIdea", .make = Make<QGroupBox>, .rect = {0, 284, 760, 414}, .anchors = AnchorLeft | AnchorBottom,
      .tabIndex = 0, .text = "New idea", .init = setUpGroupBox},
     {.name = "btnAction", .make = Make<QPushButton>, .parent = "gbIdea", .rect = {640, 658, 100, 20}, .tabIndex = 0,
      .text = "Add!", .init = setUpActionButton},
     {.name = "lblLastModified", .make = Make<QLabel>, .parent = "gbIdea", .rect = {20, 658, 252, 20},
-     .init = setUpLabel},
+     .init = StyleFormLabel},
     {.name = "btnDelete", .make = Make<QPushButton>, .parent = "gbIdea", .rect = {284, 658, 100, 20}, .tabIndex = 1,
      .text = "Delete", .init = setUpHiddenButton},
     {.name = "btnCancel", .make = Make<QPushButton>, .parent = "gbIdea", .rect = {396, 658, 100, 20}, .tabIndex = 2,
@@ -134,17 +105,17 @@ const ControlSpec kControls[] = {
     {.name = "IdeaWhatIf", .make = Make<QPlainTextEdit>, .parent = "tabPlot", .rect = {40, 374, 680, 32},
      .tabIndex = 0, .init = setUpTextArea},
     {.name = "Label3", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 344, 161, 20}, .text = "What if ...",
-     .init = setUpLabel},
+     .init = StyleFormLabel},
     {.name = "IdeaIncitingIncident", .make = Make<QPlainTextEdit>, .parent = "tabPlot", .rect = {40, 448, 680, 32},
      .tabIndex = 1, .init = setUpTextArea},
     {.name = "Label4", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 418, 464, 20},
-     .text = "... and then this inciting incident is happening ...", .init = setUpLabel},
+     .text = "... and then this inciting incident is happening ...", .init = StyleFormLabel},
     {.name = "IdeaProtagonist", .make = Make<QPlainTextEdit>, .parent = "tabPlot", .rect = {40, 522, 680, 32},
      .tabIndex = 2, .init = setUpTextArea},
     {.name = "Label5", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 492, 464, 20},
-     .text = "... so that your protagonist tries to accomplish ...", .init = setUpLabel},
+     .text = "... so that your protagonist tries to accomplish ...", .init = StyleFormLabel},
     {.name = "Label6", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 566, 344, 20},
-     .text = "Give your idea a name:", .init = setUpLabel},
+     .text = "Give your idea a name:", .init = StyleFormLabel},
     {.name = "IdeaWorkingTitle", .make = Make<QLineEdit>, .parent = "tabPlot", .rect = {40, 598, 555, 22},
      .tabIndex = 3, .hint = "(Working) Title", .init = setUpTitle},
     {.name = "IdeaCurrentProject", .make = Make<QCheckBox>, .parent = "tabPlot", .rect = {607, 598, 114, 22},
@@ -152,23 +123,23 @@ const ControlSpec kControls[] = {
     {.name = "Label7", .make = Make<QLabel>, .parent = "tabStory", .rect = {40, 346, 680, 40},
      .text = "Passion: What do you feel passionate about? Why do you want to write the story, what is important for "
              "you to tell the reader?",
-     .init = setUpWrappingLabel},
+     .init = StyleFormWrappingLabel},
     {.name = "storyPassion", .make = Make<qlnTextArea>, .parent = "tabStory", .rect = {40, 398, 680, 46},
      .tabIndex = 0, .hint = "Your passion", .table = "Idea", .init = setUpTextArea},
     {.name = "Label8", .make = Make<QLabel>, .parent = "tabStory", .rect = {40, 456, 680, 20},
      .text = "Theme: What message do you want your readers to take away when they finish your story? ",
-     .init = setUpLabel},
+     .init = StyleFormLabel},
     {.name = "storyTheme", .make = Make<qlnTextArea>, .parent = "tabStory", .rect = {40, 488, 680, 46},
      .tabIndex = 1, .hint = "Your message to your SAM", .table = "Idea", .init = setUpTextArea},
     {.name = "Label9", .make = Make<QLabel>, .parent = "tabStory", .rect = {40, 546, 680, 20},
-     .text = "Flaw: Your main avatar must have a flaw in order to change throughout the story.", .init = setUpLabel},
+     .text = "Flaw: Your main avatar must have a flaw in order to change throughout the story.", .init = StyleFormLabel},
     {.name = "storyFlaw", .make = Make<qlnTextArea>, .parent = "tabStory", .rect = {40, 578, 680, 47},
      .tabIndex = 2, .hint = "What flaw must your main avatar overcome in order to solve the problem?",
      .table = "Idea", .init = setUpTextArea},
     {.name = "Label10", .make = Make<QLabel>, .parent = "tabPremise", .rect = {40, 351, 680, 40},
      .text = "To create a balanced novel, you can craft a premise to guide your writing. Combine story and plot with "
              "the following formula:",
-     .init = setUpWrappingLabel},
+     .init = StyleFormWrappingLabel},
     {.name = "Label11", .make = Make<QLabel>, .parent = "tabPremise", .rect = {40, 403, 680, 40},
      .text = "\"What if a (flawed protagonist) (encountered some problem) and had to (overcome the flaw) to (solve "
              "the problem)?\"",
@@ -191,7 +162,7 @@ ctIdea::ctIdea(QWidget* parent)
     SetWhiteBackground(this);
     FormBuilder::Build(this, {764, 700}, kControls);
 
-    m_cnvIcon = Control<QWidget>(this, QStringLiteral("cnvIcon"));
+    m_cnvIcon = Control<HeaderPicture>(this, QStringLiteral("cnvIcon"));
     m_gbIdea = Control<QGroupBox>(this, QStringLiteral("gbIdea"));
     m_btnAction = Control<QPushButton>(this, QStringLiteral("btnAction"));
     m_lblLastModified = Control<QLabel>(this, QStringLiteral("lblLastModified"));
@@ -219,7 +190,6 @@ ctIdea::ctIdea(QWidget* parent)
     // before an idea is chosen is stored.
     setIdeaRow(0);
 
-    m_cnvIcon->installEventFilter(this);
     m_tpIdea->installEventFilter(this);
     connect(m_btnAction, &QPushButton::clicked, this, &ctIdea::btnAction_Pressed);
     connect(m_btnDelete, &QPushButton::clicked, this, &ctIdea::btnDelete_Pressed);
@@ -246,26 +216,12 @@ void ctIdea::Event_Opening()
 
 bool ctIdea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_cnvIcon && event->type() == QEvent::Paint) {
-        cnvIcon_Paint();
-        return true;
-    }
     if (watched == m_tpIdea && event->type() == QEvent::Enter)
         tpIdea_MouseEnter();
     return qlnHelpForm::eventFilter(watched, event);
 }
 
 // --- Handlers -------------------------------------------------------------------
-
-void ctIdea::cnvIcon_Paint()
-{
-    const QImage picture = Funcs->ImgScale(Kachel_Idea_200x200(), 100, 100);
-    if (picture.isNull())
-        return;
-    QPainter painter(m_cnvIcon);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, m_cnvIcon->width(), m_cnvIcon->height()), picture, picture.rect());
-}
 
 void ctIdea::ctLBIdeas1_SelChanged(qint64 id)
 {
@@ -515,7 +471,7 @@ void ctIdea::ExportIdea()
     if (path.isEmpty())
         return;
     QString error;
-    if (!IdeaExport::WriteFile(path, *content, &error)) {
+    if (!WriteExportFile(path, *content, &error)) {
         ShowCautionMessage(QStringLiteral("Failure: Couldn't export idea!"),
                            QStringLiteral("The file '") + path + QStringLiteral("' could not be written: ") + error);
         return;
@@ -542,4 +498,8 @@ void ctIdea::ImportIdea()
         m_ctLBIdeas1->ShowIdeas();
 }
 
-bool ctIdea::ImportIsCorrect(const QJsonObject& file) { return IdeaImport::IsCorrect(file); }
+bool ctIdea::ImportIsCorrect(const QJsonObject& file)
+{
+    return file.contains(QStringLiteral("Idea")) && file.contains(QStringLiteral("Scenes"))
+        && file.contains(QStringLiteral("TPPC"));
+}

@@ -32,6 +32,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class HeaderPicture;
 class ctLBIdeas;
 class qlnTextArea;
 
@@ -63,7 +64,7 @@ public:
     qlnTextArea* premise() const;
     QLineEdit* sfSuche() const { return m_sfSuche; }
     ctLBIdeas* ctLBIdeas1() const { return m_ctLBIdeas1; }
-    QWidget* cnvIcon() const { return m_cnvIcon; }
+    HeaderPicture* cnvIcon() const { return m_cnvIcon; }
 
     // --- Records ------------------------------------------------------------
 
@@ -95,7 +96,8 @@ public:
     void ExportIdea();
     // Asks for an idea export file and adds its idea as a new one.
     void ImportIdea();
-    // The parsed file has the members "Idea", "Scenes" and "TPPC".
+    // The parsed file has the members "Idea", "Scenes" and "TPPC" (tested
+    // in this order); nothing else is checked. The import asks it.
     static bool ImportIsCorrect(const QJsonObject& file);
 
     // The help key of the tab in view.
@@ -108,7 +110,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void cnvIcon_Paint();
     void btnAction_Pressed();
     void btnDelete_Pressed();
     void btnCancel_Pressed();
@@ -125,7 +126,7 @@ private:
     void setIdeaRow(qint64 id);
 
     qint64 m_idIdea = 0;
-    QWidget* m_cnvIcon;
+    HeaderPicture* m_cnvIcon;
     QGroupBox* m_gbIdea;
     QPushButton* m_btnAction;
     QLabel* m_lblLastModified;

@@ -1,42 +1,28 @@
 #include "ctLBIdeas.h"
 
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
+#include "ListBoxStyle.h"
 
-#include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
 
+// Every row of the list, whatever the font.
+constexpr int kRowHeight = 20;
+
 void setUpList(QWidget* w)
 {
     auto* list = static_cast<QTreeWidget*>(w);
-    list->setColumnCount(4);
-    list->setHeaderLabels({QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
-                           QStringLiteral("Modified")});
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSortingEnabled(false);
-    list->setDragEnabled(false);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setFocusPolicy(Qt::StrongFocus);
     // "250, *, 80, 80": the scenario takes what the other three leave.
-    QHeaderView* header = list->header();
-    header->setSectionsMovable(false);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Fixed);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->setSectionResizeMode(2, QHeaderView::Fixed);
-    header->setSectionResizeMode(3, QHeaderView::Fixed);
-    header->resizeSection(0, 250);
-    header->resizeSection(2, 80);
-    header->resizeSection(3, 80);
+    StyleListBox(list, {QStringLiteral("Title"), QStringLiteral("Scenario"), QStringLiteral("Created"),
+                        QStringLiteral("Modified")},
+                 {250, 0, 80, 80});
+    list->setDragEnabled(false);
+    list->setFocusPolicy(Qt::StrongFocus);
 }
 
 const ControlSpec kControls[] = {
@@ -88,6 +74,8 @@ void ctLBIdeas::fill(const QString& sql, const QList<QVariant>& values)
             auto* item = new QTreeWidgetItem(QStringList{row.text("title"), row.text("whatif"),
                                                          row.text("mCreated"), row.text("mModified")});
             item->setData(0, RowTagRole, row.int64("id"));
+            for (int column = 0; column < item->columnCount(); ++column)
+                item->setSizeHint(column, QSize(0, kRowHeight));
             m_lbIdea->addTopLevelItem(item);
         }
     } catch (const DbError& e) {

@@ -2,12 +2,11 @@
 
 #include "ControlStyle.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "ctHTML.h"
 #include "ctIdea.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -42,8 +41,7 @@ wIdea::wIdea(QWidget* parent)
     setHelpPanel(m_ctHTML1);
     connect(m_ctHTML1, &ctHTML::Opening, this, &wIdea::ctHTML1_Opening);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 
     // The list fills itself and the Plot explanation shows before the
     // writer sees the window.

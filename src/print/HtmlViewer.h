@@ -3,10 +3,11 @@
 // The HTML viewer of the print preview and of the explanation panel. It
 // shows a page handed over as text and never fetches anything for it: a
 // picture, a style sheet or a frame named by an address on the network or
-// by a file gives nothing, only the program's own resources (qrc:) load. A
-// link that the writer clicks opens in the system's browser through
-// OpenInBrowser (http, https and mailto only); the viewer itself never
-// follows it.
+// by a file or by any path, absolute or relative, gives nothing; only the
+// program's own resources (qrc:) load, and what the page carries in itself
+// (data:). A link that the writer clicks opens in the system's browser
+// through OpenInBrowser (http, https and mailto only); the viewer itself
+// never follows it.
 
 #include <QTextBrowser>
 

@@ -4,7 +4,7 @@
 #include "Errors.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
-#include "LabelStyle.h"
+#include "FormStyle.h"
 #include "LinkCursor.h"
 #include "RectangleShape.h"
 #include "Settings.h"

@@ -3,11 +3,12 @@
 #include "ControlStyle.h"
 #include "Errors.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "HttpBackgroundRequest.h"
 #include "ImageViewer.h"
-#include "LabelStyle.h"
+#include "FormStyle.h"
 #include "Log.h"
 #include "MainMenuBar.h"
 #include "ProgramPictures.h"
@@ -17,14 +18,16 @@
 #include "VersionCheck.h"
 #include "ctCopyright.h"
 #include "ctSearch.h"
+#include "wAvatarDevelopment.h"
+#include "wFoolscap.h"
 #include "wIdea.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
+#include "wTropes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QUrl>
 
 QPointer<wStart> wStart::s_instance;
@@ -54,14 +57,14 @@ struct ToolTile {
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
     {"ImageViewer2", nullptr},  // wGenre
-    {"ImageViewer3", nullptr},  // wFoolscap
+    {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", nullptr},  // wPOP
     {"ImageViewer5", nullptr},  // wNarrativeDevice
     {"ImageViewer6", nullptr},  // wPointOfView
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
-    {"ImageViewer9", nullptr},  // wAvatarDevelopment
-    {"ImageViewer11", nullptr}, // wTropes
+    {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
+    {"ImageViewer11", OpenWindow<wTropes>},
 };
 
 template <const QIcon& (*Picture)()>
@@ -157,11 +160,7 @@ void wStart::Layout()
     setCentralWidget(m_form);
     // The design size is the content's: the menu bar comes on top of it.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnMainScreen(this);
 }
 
 void wStart::CreateControls()

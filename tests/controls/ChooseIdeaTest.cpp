@@ -6,6 +6,7 @@
 #include "Quillnest.h"
 #include "SignalCount.h"
 #include "ctChooseIdea.h"
+#include "qlnPopup.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -172,6 +173,61 @@ TEST_F(Chooser, ChoosingTheIdeaTheStateAlreadyNamesOnlyShowsItAndTellsTheForm)
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(events, QStringList{"Alpha"});
     EXPECT_EQ(form->recordContext().CurrentProjectID, a);
+}
+
+// A form whose chooser is made before its bound popups: one with rows of
+// its layout (tagged when it opens), one whose rows the form adds when it
+// opens. The form reloads at every choice of the chooser.
+class ChooserFirst : public ControlsTest {
+protected:
+    void open()
+    {
+        static constexpr ControlSpec kForm[] = {
+            {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 0, 764, 144}},
+            {.name = "povIDPerson", .make = Make<qlnPopup>, .rect = {0, 150, 200, 22},
+             .text = "-- Please select --\nFirst\nSecond", .table = "Idea"},
+            {.name = "povIDTense", .make = Make<qlnPopup>, .rect = {0, 180, 200, 22}, .table = "Idea"},
+        };
+        form = std::make_unique<TestForm>(kForm, QSize(800, 220));
+        person = form->get<qlnPopup>("povIDPerson");
+        tense = form->get<qlnPopup>("povIDTense");
+        QObject::connect(tense, &qlnPopup::Opening, [this] {
+            tense->AddRow(QStringLiteral("Past"), 21);
+            tense->AddRow(QStringLiteral("Present"), 22);
+        });
+        QObject::connect(form->get<ctChooseIdea>("ctChooseIdea1"), &ctChooseIdea::SelectionChanged, form.get(),
+                         &qlnContainer::DisplayQLNData);
+        FormBuilder::RunOpening(form.get());
+    }
+    static qint64 Idea(const char* title, bool current, int person, int tense)
+    {
+        const qint64 id = InsertIdea(QString::fromUtf8(title), current);
+        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povIDPerson=?, povIDTense=? WHERE id=?"), {person, tense, id});
+        return id;
+    }
+
+    std::unique_ptr<TestForm> form;
+    qlnPopup* person = nullptr;
+    qlnPopup* tense = nullptr;
+};
+
+TEST_F(ChooserFirst, ItsPopupsShowTheStoredChoiceAtOpeningAndAfterAnotherIdeaIsChosen)
+{
+    Idea("Alpha", true, 2, 22);
+    Idea("Beta", false, 1, 21);
+    databases.refreshAppState();
+    TableWriteLog log;
+
+    open();
+    EXPECT_EQ(person->currentText(), QStringLiteral("Second"));
+    EXPECT_EQ(tense->currentText(), QStringLiteral("Present"));
+    EXPECT_TRUE(log.writes().isEmpty());
+
+    auto* chooser = form->get<ctChooseIdea>("ctChooseIdea1");
+    chooser->popIdea()->setCurrentIndex(chooser->popIdea()->findText(QStringLiteral("Beta")));
+    EXPECT_EQ(person->currentText(), QStringLiteral("First"));
+    EXPECT_EQ(tense->currentText(), QStringLiteral("Past"));
+    EXPECT_EQ(tense->count(), 2);
 }
 
 } // namespace

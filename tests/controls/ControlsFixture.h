@@ -49,7 +49,6 @@ protected:
     }
     static QVariant Column(const QString& table, const QString& column, qint64 id)
     {
-        const DbRowSet rs = db.SelectSQL(QStringLiteral("SELECT %1 FROM %2 WHERE id=?").arg(column, table), {id});
-        return rs.isEmpty() ? QVariant() : rs.first().value(0);
+        return ColumnValue(table, column, id);
     }
 };

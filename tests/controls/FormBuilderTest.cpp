@@ -169,6 +169,47 @@ TEST_F(Builder, OpeningRunsOnceControlsBeforeTheirContainerAndTheFormLast)
     EXPECT_EQ(gOpened, (QStringList{"first", "inBox", "innerControl", "nestedForm", "last", "outerForm"}));
 }
 
+// Stands for the idea chooser: its opening loads the form.
+class LoadingProbe : public OpeningProbe {
+public:
+    using OpeningProbe::OpeningProbe;
+    bool OpeningLoadsForm() const override { return true; }
+};
+
+TEST_F(Builder, ThePopupsOpenBeforeAControlMadeAheadOfThemWhoseOpeningLoadsTheForm)
+{
+    const struct {
+        const char* layout;
+        std::vector<ControlSpec> controls;
+        QStringList order;
+    } cases[] = {
+        {"chooser first",
+         {{.name = "chooser", .make = Make<LoadingProbe>, .rect = {0, 0, 10, 10}},
+          {.name = "probe", .make = Make<OpeningProbe>, .rect = {0, 20, 10, 10}},
+          {.name = "box", .make = Make<QGroupBox>, .rect = {0, 40, 100, 60}},
+          {.name = "povIDPerson", .make = Make<qlnPopup>, .parent = "box", .rect = {5, 50, 50, 20}, .table = "Idea"},
+          {.name = "povIDTense", .make = Make<qlnPopup>, .rect = {0, 110, 50, 20}, .table = "Idea"}},
+         {"povIDPerson", "povIDTense", "chooser", "probe", "form"}},
+        {"chooser after the popups: the order as made",
+         {{.name = "povIDPerson", .make = Make<qlnPopup>, .rect = {0, 0, 50, 20}, .table = "Idea"},
+          {.name = "probe", .make = Make<OpeningProbe>, .rect = {0, 20, 10, 10}},
+          {.name = "chooser", .make = Make<LoadingProbe>, .rect = {0, 40, 10, 10}},
+          {.name = "after", .make = Make<OpeningProbe>, .rect = {0, 60, 10, 10}}},
+         {"povIDPerson", "probe", "chooser", "after", "form"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        gOpened.clear();
+        ProbeForm f(c.controls, {200, 200});
+        f.setObjectName(QStringLiteral("form"));
+        for (qlnPopup* p : f.findChildren<qlnPopup*>())
+            QObject::connect(p, &qlnPopup::Opening, [p] { gOpened << p->objectName(); });
+        FormBuilder::RunOpening(&f);
+        FormBuilder::RunOpening(&f);
+        EXPECT_EQ(gOpened, c.order);
+    }
+}
+
 TEST_F(Builder, AWindowThatDidNotRunTheOpeningPassGetsItWhenShown)
 {
     gOpened.clear();

@@ -124,6 +124,36 @@ TEST_F(Popup, AFillRaisesSelectionChangedUnderTheFlagAndWritesNothing)
     EXPECT_EQ(log.valuesSet("Scenes", "fcclimax"), QList<QVariant>{0});
 }
 
+TEST_F(Popup, AFillOrClearThatLandsOnTheSelectedRowStillReachesTheForm)
+{
+    db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET fcclimax=1 WHERE id=?"), {scene});
+    auto f = formWith("-- Please select --\nCausal");
+    auto* p = f->get<qlnPopup>("fcclimax");
+    p->dbDisplayData();
+    QList<int> reached;
+    QList<bool> flagDuringChange;
+    QObject::connect(p, &qlnPopup::SelectionChanged, [&](int row) {
+        reached << row;
+        flagDuringChange << p->displayData();
+    });
+    {
+        TableWriteLog log;
+        p->dbDisplayData(); // the row shown already: QComboBox raises nothing
+        p->ClearField(0);
+        p->ClearField(0);
+        EXPECT_TRUE(log.writes().isEmpty());
+    }
+    db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET fcclimax=7 WHERE id=?"), {scene});
+    TableWriteLog log;
+    p->dbDisplayData(); // no row carries 7: none selected
+    p->dbDisplayData(); // and none again
+
+    EXPECT_EQ(reached, (QList<int>{1, 0, 0, -1, -1}));
+    EXPECT_EQ(flagDuringChange, (QList<bool>{true, true, true, true, true}));
+    EXPECT_FALSE(p->displayData());
+    EXPECT_TRUE(log.writes().isEmpty());
+}
+
 TEST_F(Popup, AStoredValueThatNoRowCarriesSelectsNoneAndTheNextChoiceWrites)
 {
     db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET fcclimax=9 WHERE id=?"), {scene});

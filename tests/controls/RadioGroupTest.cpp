@@ -17,7 +17,7 @@ const ControlSpec kForm[] = {
     {.name = "fcclimaxtype", .make = Make<qlnRadioGroup>, .rect = {0, 130, 200, 60}, .text = "A\nB", .table = "Scenes"},
 };
 
-class RadioGroup : public ControlsTest {
+class BoundRadioGroup : public ControlsTest {
 protected:
     void SetUp() override { form.setCurrentProjectID(id); }
     qint64 id = Idea(QStringLiteral("t"));
@@ -26,7 +26,7 @@ protected:
     qlnRadioGroup* climax = form.get<qlnRadioGroup>("fcclimaxtype");
 };
 
-TEST_F(RadioGroup, AStoredIndexSelectsItsButtonWithoutWriting)
+TEST_F(BoundRadioGroup, AStoredIndexSelectsItsButtonWithoutWriting)
 {
     db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=2 WHERE id=?"), {id});
     TableWriteLog log;
@@ -42,7 +42,7 @@ TEST_F(RadioGroup, AStoredIndexSelectsItsButtonWithoutWriting)
     EXPECT_TRUE(log.writes().isEmpty());
 }
 
-TEST_F(RadioGroup, MinusOneOrAMissingRowSelectsNoneAndRaisesNoData)
+TEST_F(BoundRadioGroup, MinusOneOrAMissingRowSelectsNoneAndRaisesNoData)
 {
     // povPerson defaults to -1 in a new row.
     SignalCount noData(person, &qlnRadioGroup::NoData);
@@ -59,7 +59,30 @@ TEST_F(RadioGroup, MinusOneOrAMissingRowSelectsNoneAndRaisesNoData)
     EXPECT_EQ(noData.count(), 1);
 }
 
-TEST_F(RadioGroup, AClickWritesTheIndexAndReportsTheButton)
+TEST_F(BoundRadioGroup, NullOrMinusOneInTheColumnShowNoButtonEvenAfterAChoiceWasShown)
+{
+    for (const QVariant& none : {QVariant(), QVariant(-1)}) {
+        SCOPED_TRACE(none.isValid() ? "-1" : "NULL");
+        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=1 WHERE id=?"), {id});
+        person->dbDisplayData();
+        ASSERT_EQ(person->SelectedIndex(), 1);
+        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=? WHERE id=?"), {none, id});
+        TableWriteLog log;
+        SignalCount noData(person, &qlnRadioGroup::NoData);
+
+        person->dbDisplayData();
+
+        EXPECT_EQ(person->SelectedIndex(), -1);
+        for (int i = 0; i < person->count(); ++i)
+            EXPECT_FALSE(person->button(i)->isChecked()) << i;
+        EXPECT_EQ(noData.count(), 1);
+        EXPECT_FALSE(person->displayData());
+        EXPECT_TRUE(log.writes().isEmpty());
+        EXPECT_EQ(Column("Idea", "povPerson", id), none);
+    }
+}
+
+TEST_F(BoundRadioGroup, AClickWritesTheIndexAndReportsTheButton)
 {
     person->dbDisplayData();
     TableWriteLog log;
@@ -74,7 +97,7 @@ TEST_F(RadioGroup, AClickWritesTheIndexAndReportsTheButton)
     EXPECT_TRUE(person->button(1)->isChecked());
 }
 
-TEST_F(RadioGroup, AfterAFillThatChangedNothingTheWritersChoiceIsWritten)
+TEST_F(BoundRadioGroup, AfterAFillThatChangedNothingTheWritersChoiceIsWritten)
 {
     db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=0 WHERE id=?"), {id});
     person->dbDisplayData();
@@ -84,7 +107,7 @@ TEST_F(RadioGroup, AfterAFillThatChangedNothingTheWritersChoiceIsWritten)
     EXPECT_EQ(log.valuesSet("Idea", "povPerson"), QList<QVariant>{2});
 }
 
-TEST_F(RadioGroup, ClearFieldSelectsNoneAndTheRowKeepsItsValue)
+TEST_F(BoundRadioGroup, ClearFieldSelectsNoneAndTheRowKeepsItsValue)
 {
     db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=1 WHERE id=?"), {id});
     person->dbDisplayData();
@@ -99,7 +122,7 @@ TEST_F(RadioGroup, ClearFieldSelectsNoneAndTheRowKeepsItsValue)
     EXPECT_EQ(Column("Idea", "povPerson", id).toLongLong(), 1);
 }
 
-TEST_F(RadioGroup, WithNoCurrentRecordNothingIsReadOrWrittenAndNothingShown)
+TEST_F(BoundRadioGroup, WithNoCurrentRecordNothingIsReadOrWrittenAndNothingShown)
 {
     TableWriteLog log;
     climax->dbDisplayData();
@@ -109,7 +132,7 @@ TEST_F(RadioGroup, WithNoCurrentRecordNothingIsReadOrWrittenAndNothingShown)
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
-TEST_F(RadioGroup, AnIndexOutsideTheButtonsSelectsNone)
+TEST_F(BoundRadioGroup, AnIndexOutsideTheButtonsSelectsNone)
 {
     person->setSelectedIndex(0);
     db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=7 WHERE id=?"), {id});
@@ -117,7 +140,7 @@ TEST_F(RadioGroup, AnIndexOutsideTheButtonsSelectsNone)
     EXPECT_EQ(person->SelectedIndex(), -1);
 }
 
-TEST_F(RadioGroup, AnUnknownTableIsReportedAtFillAndChangeAndAFailedWriteKeepsTheSelection)
+TEST_F(BoundRadioGroup, AnUnknownTableIsReportedAtFillAndChangeAndAFailedWriteKeepsTheSelection)
 {
     person->setQlnTable(QStringLiteral("Genre"));
     person->dbDisplayData();

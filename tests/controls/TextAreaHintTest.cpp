@@ -7,6 +7,9 @@
 #include "WidgetDriver.h"
 #include "qlnTextArea.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QLineEdit>
 
 namespace {
@@ -130,6 +133,71 @@ TEST_F(Hint, TextPutInByCodeWhileTheHintShowsIsRealTextInBlackAndStored)
     EXPECT_EQ(Column("Idea", "storyPassion", id).toString(), QStringLiteral("From the enlarged editor"));
     GiveFocus(passion);
     EXPECT_EQ(passion->toPlainText(), QStringLiteral("From the enlarged editor"));
+}
+
+struct TextGoingIn {
+    const char* how;
+    void (*put)(qlnTextArea* area, const QString& text);
+};
+
+void PrintTo(const TextGoingIn& c, std::ostream* os) { *os << c.how; }
+
+class TextIntoTheHint : public Hint, public ::testing::WithParamInterface<TextGoingIn> {};
+
+// The field shows its hint and has no focus; text goes in anyway.
+TEST_P(TextIntoTheHint, ReplacesTheHintAndOnlyTheTextIsStored)
+{
+    GiveFocus(other);
+    passion->dbDisplayData();
+    ASSERT_TRUE(passion->showsHint());
+    TableWriteLog log;
+
+    GetParam().put(passion, QStringLiteral("Dropped in"));
+
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Dropped in"));
+    EXPECT_EQ(log.valuesSet("Idea", "storyPassion"), QList<QVariant>{"Dropped in"});
+    EXPECT_EQ(colour(passion), kBlack);
+    EXPECT_FALSE(passion->showsHint());
+    EXPECT_FALSE(passion->isEmptyField());
+    EXPECT_EQ(passion->valueText(), QStringLiteral("Dropped in"));
+
+    // Emptied and left, the field shows its hint again; the hint is not stored.
+    GiveFocus(passion);
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Dropped in"));
+    passion->selectAll();
+    PressKey(passion, Qt::Key_Delete);
+    GiveFocus(other);
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Your passion"));
+    EXPECT_EQ(colour(passion), kGrey);
+    EXPECT_EQ(Column("Idea", "storyPassion", id).toString(), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TextIntoTheHint,
+    ::testing::Values(TextGoingIn{"ADropFromAnotherApplication",
+                                  [](qlnTextArea* a, const QString& t) { DropText(a->viewport(), t); }},
+                      TextGoingIn{"APaste",
+                                  [](qlnTextArea* a, const QString& t) {
+                                      QApplication::clipboard()->setText(t);
+                                      a->paste();
+                                  }},
+                      TextGoingIn{"AnInputMethod", [](qlnTextArea* a, const QString& t) { CommitText(a, t); }}),
+    [](const auto& info) { return std::string(info.param.how); });
+
+TEST_F(Hint, APasteWithoutTextLeavesTheHint)
+{
+    GiveFocus(other);
+    passion->dbDisplayData();
+    ASSERT_TRUE(passion->showsHint());
+    TableWriteLog log;
+    auto* picture = new QMimeData;
+    picture->setData(QStringLiteral("application/x-picture"), QByteArray("\x89PNG"));
+    QApplication::clipboard()->setMimeData(picture);
+    passion->paste();
+    QApplication::processEvents();
+    EXPECT_EQ(passion->toPlainText(), QStringLiteral("Your passion"));
+    EXPECT_TRUE(passion->showsHint());
+    EXPECT_TRUE(log.writes().isEmpty());
 }
 
 TEST_F(Hint, ATemplateShownUnderTheGuardOverTheHintStaysWhenTheFieldGetsTheFocus)

@@ -70,6 +70,20 @@ TEST_F(TextControls, EveryKeystrokeWritesTheWholeTextWithOneUpdateOfTheRow)
     EXPECT_EQ(log.writes().size(), 4);
 }
 
+TEST_F(TextControls, AOneLineFieldHoldsATextLongerThanQtsLimitAndAnEditAtItsEndKeepsItWhole)
+{
+    const QString longTitle = QString(40000, QLatin1Char('w')) + QStringLiteral("end");
+    const qint64 id = Idea(longTitle);
+    form.setCurrentProjectID(id);
+
+    title->dbDisplayData();
+    EXPECT_EQ(title->text(), longTitle);
+    PressKey(title, Qt::Key_End);
+    TypeText(title, QStringLiteral("!"));
+
+    EXPECT_EQ(Column("Idea", "title", id).toString(), longTitle + QStringLiteral("!"));
+}
+
 TEST_F(TextControls, DeletingTheLastCharacterWritesTheEmptyTextNotNull)
 {
     const qint64 id = Idea(QStringLiteral("t"), QStringLiteral("premise"), QStringLiteral("x"));

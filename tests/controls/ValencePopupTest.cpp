@@ -32,7 +32,9 @@ class Valence : public ControlsTest {
 protected:
     void SetUp() override
     {
+        // Items of the test's own in place of the shipped ones.
         db.ExecuteScript(QStringLiteral(
+            "DELETE FROM BeatsValenceItems; DELETE FROM BreakDownReactionTime; DELETE FROM BeatsItems;"
             "INSERT INTO BeatsValenceItems (id, caption, points) VALUES (1, 'Hope', 3), (2, 'Fear', 1), "
             "(3, 'Trust', 3), (4, 'Nothing', 0);"
             "INSERT INTO BreakDownReactionTime (id, caption) VALUES (1, 'Quick'), (2, 'Slow');"

@@ -4,12 +4,15 @@
 #include "Errors.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
+#include "InsertReader.h"
 #include "RecordingMessageService.h"
 #include "TestEnvironment.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
+
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"s", QStringLiteral("one\ntwo\r\n'three'")}},
                    "T",
                    "INSERT INTO \"T\" (\"s\") VALUES ('one\ntwo\r\n''three''');"},
+        InsertCase{"NotANumberAndInfinities",
+                   {{"nan", std::numeric_limits<double>::quiet_NaN()},
+                    {"up", std::numeric_limits<double>::infinity()},
+                    {"down", -std::numeric_limits<double>::infinity()}},
+                   "T",
+                   "INSERT INTO \"T\" (\"nan\", \"up\", \"down\") VALUES (NULL, 9.0e+999, -9.0e+999);"},
         InsertCase{"Empty", {}, "T", "INSERT INTO \"T\" () VALUES ();"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -126,6 +135,35 @@ TEST(InsertTextRoundTrip, ReadsBackAsTheSameRow)
     EXPECT_GT(both.row(1).int64("id"), both.row(0).int64("id"));
     for (const char* column : {"Scenes_id", "tppcevent", "tphow", "tppccategory"})
         EXPECT_EQ(both.row(1).value(column), both.row(0).value(column)) << column;
+}
+
+// The strict reader of the import takes the text back, and so does the
+// database: NaN is what the database stores for it, NULL, and an infinity
+// stays that infinity.
+TEST(InsertTextRoundTrip, NotANumberAndInfinitiesReadBackAsTheDatabaseHoldsThem)
+{
+    TestDatabases fixture;
+    const double inf = std::numeric_limits<double>::infinity();
+    const RowDictionary row{{"Scenes_id", std::numeric_limits<double>::quiet_NaN()},
+                            {"tppccategory", inf},
+                            {"tphow", -inf}};
+    const QString text = SQLInsertFromDictionary(row, QStringLiteral("TPPC"));
+
+    QList<InsertStatement> read;
+    QString error;
+    ASSERT_TRUE(InsertReader().read(text, read, &error)) << error.toStdString();
+    ASSERT_TRUE(InsertReader::check(read, QStringLiteral("TPPC"), db, &error)) << error.toStdString();
+    EXPECT_EQ(read.at(0).values, (QList<QVariant>{QVariant(), inf, -inf}));
+    InsertReader::insert(db, read.at(0));
+    ASSERT_TRUE(dbExecuteScript(text));
+
+    const DbRowSet rows = db.SelectSQL(QStringLiteral("SELECT Scenes_id, tppccategory, tphow FROM TPPC ORDER BY id"));
+    ASSERT_EQ(rows.rowCount(), 2);
+    for (const DbRow& r : rows) {
+        EXPECT_TRUE(r.isNull(0));
+        EXPECT_EQ(r.value(1), QVariant(inf));
+        EXPECT_EQ(r.value(2), QVariant(-inf));
+    }
 }
 
 TEST(ScriptExecution, StopsAtTheFailingStatementAndKeepsWhatRan)

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"0x10", QVariant()}, NumberCase{"1+1", QVariant()}, NumberCase{"- 1", QVariant()},
                       NumberCase{"abs(1)", QVariant()}, NumberCase{"(SELECT 1)", QVariant()},
                       NumberCase{"'a' || 'b'", QVariant()}, NumberCase{"X'00'", QVariant()},
-                      NumberCase{"?", QVariant()}, NumberCase{"1e", QVariant()}));
+                      NumberCase{"?", QVariant()}, NumberCase{"1e", QVariant()},
+                      NumberCase{"9.0e+999", std::numeric_limits<double>::infinity()},
+                      NumberCase{"-9.0e+999", -std::numeric_limits<double>::infinity()},
+                      NumberCase{"1e-999", QVariant()}));
 
 TEST(InsertReader, RefusesEverythingButTheExportForm)
 {

@@ -15,6 +15,8 @@ class AppStateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The test's own genres in place of the shipped ones.
+        db.ExecuteSQL(QStringLiteral("DELETE FROM ContentGenre"));
         db.ExecuteSQL(QStringLiteral(
             "INSERT INTO ContentGenre (id, caption, category, value, need) VALUES "
             "(3, 'Action', 'External', 'Life / Death', 'Safety'), (8, 'Worldview', 'Internal', 'Sophistication', 'Meaning')"));

@@ -7,10 +7,12 @@
 #include "Globals.h"
 #include "MyFunctions.h"
 #include "ProjectSchema.h"
+#include "QtPrinters.h"
 #include "Quillnest.h"
 #include "RecordingMessageService.h"
 #include "Settings.h"
 #include "TestEnvironment.h"
+#include "WriteProtection.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -520,5 +522,104 @@ TEST_F(Startup, AFailedUpgradeQuitsWithTheFileUnchanged)
     db.Close();
     EXPECT_EQ(logicalDump(dbFile(), theKey()), before);
 }
+
+// A project database that cannot be written, because of the file itself
+// or of its folder, with the write-ahead log of a run that was cut short
+// beside it: the writer's last answers are only there.
+struct UnwritableCase {
+    const char* what;
+    bool folder; // the folder is read-only, else the file
+};
+
+class UnwritableStartup : public Startup, public ::testing::WithParamInterface<UnwritableCase> {
+protected:
+    QString wal() const { return dbFile() + QStringLiteral("-wal"); }
+    QString shm() const { return dbFile() + QStringLiteral("-shm"); }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A first start, then a row of the writer's committed into the log and
+    // the program gone before the log reached the file.
+    void prepare()
+    {
+        start();
+        ASSERT_TRUE(windowShown);
+        AppState.reset();
+        db.Close();
+        dbs.Close();
+        dbu.Close();
+        QByteArray file;
+        QByteArray log;
+        {
+            Database writer;
+            writer.setDatabaseFile(dbFile());
+            writer.setEncryptionKey(theKey());
+            ASSERT_TRUE(writer.Connect());
+            writer.ExecuteSQL(QStringLiteral("INSERT INTO Idea (title) VALUES ('kept')"));
+            file = contents(dbFile());
+            log = contents(wal());
+        }
+        ASSERT_FALSE(log.isEmpty());
+        writeFile(dbFile(), file);
+        writeFile(wal(), log);
+        QFile::remove(shm());
+        // Everyone may write everything but what the case protects, so that
+        // it alone stops the writes.
+        const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                         | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        const auto allFolder = all | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        QFile::setPermissions(data.programFolder(), allFolder);
+        for (const QString& f : {dbFile(), wal(), dbsFile(), dbuFile()})
+            QFile::setPermissions(f, all);
+    }
+};
+
+TEST_P(UnwritableStartup, TellsWhereTheFileIsOnEveryStartAndTouchesNothing)
+{
+    prepare();
+    const QByteArray fileBefore = fileHash(dbFile());
+    const QByteArray walBefore = fileHash(wal());
+    {
+        const QString protectedPath = GetParam().folder ? data.programFolder() : dbFile();
+        WriteProtection readOnly({protectedPath});
+        ASSERT_TRUE(WriteProtection::refusesWrites(protectedPath));
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            messages->clear();
+            LogCapture runLog;
+            app->resetStartup();
+            start();
+
+            EXPECT_TRUE(app->quitRequested());
+            EXPECT_NE(app->exitCode(), 0);
+            EXPECT_FALSE(windowShown);
+            EXPECT_FALSE(AppState);
+            ASSERT_EQ(messages->texts(), QStringList{QStringLiteral("The project database cannot be written.")});
+            EXPECT_TRUE(messages->messages().first().explanation.contains(
+                QStringLiteral("The project database at ") + QDir::toNativeSeparators(dbFile())));
+            EXPECT_TRUE(runLog.lines().contains(QStringLiteral("db-file can't be written: QUIT")));
+            EXPECT_TRUE(keptAside().isEmpty());
+            EXPECT_EQ(fileHash(dbFile()), fileBefore);
+            EXPECT_EQ(fileHash(wal()), walBefore);
+            EXPECT_FALSE(QFileInfo::exists(shm()));
+        }
+    }
+
+    // Writable again: the program opens it with the answers of the log.
+    messages->clear();
+    app->resetStartup();
+    start();
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT count(*) FROM Idea WHERE title='kept'")).first().int64(0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStartup,
+                         ::testing::Values(UnwritableCase{"file", false}, UnwritableCase{"folder", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "ctSearch.h"
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -189,6 +191,34 @@ TEST_F(SearchBox, TheHeightFollowsTheNumberOfHits)
         EXPECT_EQ(box.height(), c.height) << c.hits;
         EXPECT_EQ(box.lbSearchResult()->height(), c.height - 22) << c.hits;
         EXPECT_EQ(box.lbSearchResult()->count(), c.hits + 1) << c.hits;
+        box.sfDictionary()->clear();
+    }
+}
+
+// The list is as high as its rows up to four hits: the border takes
+// nothing from them, every row shows whole and no scroll bar shows; with
+// more rows than the list can show the scroll bar comes.
+TEST_F(SearchBox, EveryRowShowsWholeAndTheScrollBarOnlyWhenRowsAreHidden)
+{
+    QListWidget* list = box.lbSearchResult();
+    int made = 0;
+    for (const int hits : {0, 1, 4, 5, 20}) {
+        SCOPED_TRACE(hits);
+        Entries(hits - made);
+        made = hits;
+        box.sfDictionary()->setText(QStringLiteral("theme"));
+        QApplication::processEvents();
+        const int shown = list->viewport()->height() / 22;
+        const bool rowsHidden = list->count() > shown;
+        EXPECT_EQ(list->verticalScrollBar()->isVisible(), rowsHidden);
+        if (!rowsHidden) {
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            EXPECT_TRUE(list->viewport()->rect().contains(last)) << last.bottom();
+        }
+        EXPECT_EQ(rowsHidden, hits >= 6);
+        // The border is still drawn round the list.
+        const QImage shot = list->grab().toImage();
+        EXPECT_NE(shot.pixelColor(0, shot.height() / 2), shot.pixelColor(5, shot.height() / 2));
         box.sfDictionary()->clear();
     }
 }

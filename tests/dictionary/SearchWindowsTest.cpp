@@ -14,7 +14,9 @@
 #include "wSearch.h"
 #include "wSearchResults.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -186,6 +188,18 @@ TEST_F(SearchWindows, AnOpenListKeepsItsHeightWhenTheWindowIsResized)
     EXPECT_EQ(w->ctSearch1()->width(), 422);
     w->ctSearch1()->sfDictionary()->clear();
     EXPECT_EQ(w->ctSearch1()->height(), 22);
+}
+
+TEST_F(SearchWindows, BothWindowsOpenCentredOnTheMainScreen)
+{
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QWidget* windows[] = {wSearch::OpenEntry(QStringLiteral("db@999")),
+                                wSearchResults::HandOver(QStringLiteral("theme"))};
+    for (const QWidget* w : windows) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_LE((w->frameGeometry().center() - centre).manhattanLength(), 1);
+        EXPECT_EQ(w->size(), QSize(800, 600));
+    }
 }
 
 TEST_F(SearchWindows, TheLogoIsPainted)

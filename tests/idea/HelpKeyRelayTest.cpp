@@ -26,8 +26,31 @@ signals:
 
 class ToolWindow : public qlnHelpWindow {
 public:
+    using qlnHelpWindow::setHelpKeyHolder;
     using qlnHelpWindow::setHelpPanel;
     using qlnHelpWindow::setHelpSource;
+};
+
+// A scrolled form: it keeps its key and hands it to the canvas it sits in.
+class CarriedForm : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString fld READ fld WRITE setFld)
+
+public:
+    explicit CarriedForm(qlnCanvas* canvas)
+        : m_canvas(canvas)
+    {
+    }
+    QString fld() const { return m_key; }
+    void setFld(const QString& key)
+    {
+        m_key = key;
+        m_canvas->setFld(key);
+    }
+
+private:
+    qlnCanvas* m_canvas;
+    QString m_key;
 };
 
 TEST(HelpKeyRelay, EveryKeyGoesToThePanelUnchangedAndTheCloseTravelsBackThroughTheForm)
@@ -60,6 +83,25 @@ TEST(HelpKeyRelay, ACanvasCarryingAFormServesAsTheSource)
     panel.close();
     EXPECT_EQ(panel.keys, (QStringList{"Q1FC", ""}));
     EXPECT_EQ(canvas.fld(), QString());
+}
+
+TEST(HelpKeyRelay, TheCloseEmptiesTheKeyHolderWhichCarriesTheEmptyKeyThroughTheSource)
+{
+    ToolWindow window;
+    qlnCanvas canvas;
+    CarriedForm form(&canvas);
+    FakePanel panel;
+    window.setHelpSource(&canvas);
+    window.setHelpPanel(&panel);
+    window.setHelpKeyHolder(&form);
+    form.setFld(QStringLiteral("BeginningHook"));
+    panel.close();
+    EXPECT_EQ(form.fld(), QString());
+    EXPECT_EQ(canvas.fld(), QString());
+    EXPECT_EQ(panel.keys, (QStringList{"BeginningHook", ""}));
+
+    QObject plain;
+    EXPECT_THROW(window.setHelpKeyHolder(&plain), MissingObject);
 }
 
 TEST(HelpKeyRelay, ASourceOrPanelWithoutTheKeyPropertyOrSignalIsRefused)

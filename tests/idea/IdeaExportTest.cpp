@@ -3,6 +3,7 @@
 // cannot be complete.
 
 #include "AbbreviatedDate.h"
+#include "ExportStatements.h"
 #include "IdeaExport.h"
 #include "IdeaFixture.h"
 
@@ -37,32 +38,11 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // The statement of a row: every column of the table in the schema's
-    // order, id as NULL, the given literals, NULL for every other column.
     static QString Statement(const QString& table, const QList<QPair<QString, QString>>& literals)
     {
-        QStringList names;
-        QStringList values;
-        for (const DbColumnInfo& c : db.TableColumns(table)) {
-            names << QLatin1Char('"') + c.name + QLatin1Char('"');
-            QString v = QStringLiteral("NULL");
-            for (const auto& [name, literal] : literals)
-                if (name == c.name)
-                    v = literal;
-            values << v;
-        }
-        return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3);\n")
-            .arg(table, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+        return RowStatement(table, literals);
     }
-    // JSON's escapes of the characters the statements hold.
-    static QString Json(QString s)
-    {
-        s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-        s.replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        s.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-        s.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-        return s;
-    }
+    static QString Json(const QString& s) { return JsonEscaped(s); }
     static QJsonObject Parsed(const QByteArray& bytes) { return QJsonDocument::fromJson(bytes).object(); }
 
     QTemporaryDir dir;

@@ -12,8 +12,8 @@
 #include "Globals.h"
 #include "Quillnest.h"
 #include "RecordingMessageService.h"
-#include "TableWriteLog.h"
 #include "TestEnvironment.h"
+#include "TableWriteLog.h"
 #include "ctIdea.h"
 #include "ctLBIdeas.h"
 
@@ -73,14 +73,11 @@ struct IdeaRows {
     static qint64 Count(const QString& table, const QString& where = QStringLiteral("1"),
                         const QList<QVariant>& values = {})
     {
-        return db.SelectSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values)
-            .first()
-            .int64(0);
+        return CountRows(table, where, values);
     }
     static QVariant Column(const QString& table, const QString& column, qint64 id)
     {
-        const DbRowSet rs = db.SelectSQL(QStringLiteral("SELECT %1 FROM %2 WHERE id=?").arg(column, table), {id});
-        return rs.isEmpty() ? QVariant() : rs.first().value(0);
+        return ColumnValue(table, column, id);
     }
     // The ids of the marked ideas.
     static QList<qint64> Marked()
@@ -94,15 +91,7 @@ struct IdeaRows {
     // the database to compare before and after.
     static QStringList Snapshot()
     {
-        QStringList out;
-        for (const char* table : {"Idea", "Scenes", "TPPC", "Avatar", "AvatarArchetype", "sqlite_sequence"})
-            for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid").arg(table))) {
-                QStringList cells;
-                for (int i = 0; i < r.columnCount(); ++i)
-                    cells << (r.isNull(i) ? QStringLiteral("NULL") : r.text(i));
-                out << QString::fromLatin1(table) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
-            }
-        return out;
+        return TablesSnapshot({"Idea", "Scenes", "TPPC", "Avatar", "AvatarArchetype", "sqlite_sequence"});
     }
 };
 

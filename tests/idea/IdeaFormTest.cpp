@@ -2,6 +2,7 @@
 // Story and Premise fields work on, its help keys and tab cautions, the
 // search and the tool's picture.
 
+#include "HeaderPicture.h"
 #include "IdeaFixture.h"
 #include "MyFunctions.h"
 #include "ProgramPictures.h"

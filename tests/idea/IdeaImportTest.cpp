@@ -2,6 +2,7 @@
 // anew, the keys of the file never reaching old rows, and hostile or
 // malformed files that change nothing.
 
+#include "ExportStatements.h"
 #include "IdeaFixture.h"
 #include "IdeaImport.h"
 #include "MessageService.h"
@@ -12,19 +13,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
-// INSERT INTO "<table>" ("id", <columns>) VALUES (NULL, <literals>);
 QString Ins(const char* table, const QList<QPair<const char*, const char*>>& cells)
 {
-    QStringList names{QStringLiteral("\"id\"")};
-    QStringList values{QStringLiteral("NULL")};
-    for (const auto& [name, literal] : cells) {
-        names << QLatin1Char('"') + QString::fromUtf8(name) + QLatin1Char('"');
-        values << QString::fromUtf8(literal);
-    }
-    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3);\n")
-        .arg(QString::fromLatin1(table), names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    return ForgedStatement(table, cells);
 }
 
 QByteArray File(const JsonStringMembers& members) { return (CompactJsonObject(members) + QLatin1Char('\n')).toUtf8(); }
@@ -364,6 +359,27 @@ TEST_F(IdeaImportFile, TakesTheStatementFormInAnyCaseAndLayoutAndStoresTextsWhol
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("GenreGlobal"), added), QVariant(qint64(-12)));
 }
 
+// A real column can hold an infinity (an overflowing number); the export
+// writes it so that the import reads it back.
+TEST_F(IdeaImportFile, AnExportHoldingInfinitiesImportsAgainWithThem)
+{
+    const qint64 idea = AddIdea(QStringLiteral("Endless"));
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povIDPerson=9e999, povIDTense=-9e999 WHERE id=?"), {idea});
+    form->ctLBIdeas1()->ShowIdeas();
+    const QByteArray file = exportOf(idea);
+    ASSERT_FALSE(file.isEmpty());
+
+    import(file);
+
+    EXPECT_EQ(messages->texts(), QStringList{"Success: Idea was imported!"});
+    const qint64 added = Newest();
+    ASSERT_NE(added, idea);
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povIDPerson"), added),
+              QVariant(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povIDTense"), added),
+              QVariant(-std::numeric_limits<double>::infinity()));
+}
+
 TEST_F(IdeaImportFile, AFileWithTheThreeRequiredMembersOnlyOrWithEmptyOnesImports)
 {
     import(File({{"Idea", kIdea}, {"Scenes", kScenes}, {"TPPC", kTPPC}}));
@@ -418,10 +434,10 @@ TEST_F(IdeaImportFile, ACancelledDialogOrAnUnreadableFileChangesNothing)
 
 TEST(IdeaImportCheck, WantsTheMembersIdeaScenesAndTPPC)
 {
-    EXPECT_TRUE(IdeaImport::IsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
-    EXPECT_FALSE(IdeaImport::IsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}}));
-    EXPECT_FALSE(IdeaImport::IsCorrect(QJsonObject{{"Scenes", 2}, {"TPPC", 3}, {"Avatar", 4}}));
-    EXPECT_FALSE(IdeaImport::IsCorrect(QJsonObject{{"idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
+    EXPECT_TRUE(ctIdea::ImportIsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
+    EXPECT_FALSE(ctIdea::ImportIsCorrect(QJsonObject{{"Idea", 1}, {"Scenes", 2}}));
+    EXPECT_FALSE(ctIdea::ImportIsCorrect(QJsonObject{{"Scenes", 2}, {"TPPC", 3}, {"Avatar", 4}}));
+    EXPECT_FALSE(ctIdea::ImportIsCorrect(QJsonObject{{"idea", 1}, {"Scenes", 2}, {"TPPC", 3}}));
 }
 
 } // namespace

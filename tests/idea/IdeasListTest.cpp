@@ -4,6 +4,7 @@
 #include "IdeaFixture.h"
 #include "SignalCount.h"
 
+#include <QApplication>
 #include <QHeaderView>
 
 namespace {
@@ -58,6 +59,29 @@ TEST_F(IdeasList, HasItsHeaderAndColumnWidths)
     EXPECT_EQ(l->header()->sectionSize(3), 80);
     EXPECT_EQ(lb->size(), QSize(760, 201));
     EXPECT_EQ(l->geometry(), QRect(0, 0, 760, 200));
+}
+
+TEST_F(IdeasList, EveryRowIsTwentyPixelsHighWhateverTheFontAndTheSearch)
+{
+    AddIdea(QStringLiteral("alpha"));
+    AddIdea(QStringLiteral("beta"));
+    QFont large = lb->lbIdea()->font();
+    large.setPixelSize(30);
+    lb->lbIdea()->setFont(large);
+    lb->resize(760, 201);
+    lb->show();
+
+    for (const bool search : {false, true}) {
+        SCOPED_TRACE(search ? "search" : "all ideas");
+        if (search)
+            lb->SearchIdeas(QString());
+        else
+            FormBuilder::RunOpening(lb.get());
+        QApplication::processEvents();
+        ASSERT_EQ(lb->lbIdea()->topLevelItemCount(), 2);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(lb->lbIdea()->visualItemRect(lb->lbIdea()->topLevelItem(i)).height(), 20) << i;
+    }
 }
 
 TEST_F(IdeasList, AnEmptyTableGivesAnEmptyListAndNoMessage)

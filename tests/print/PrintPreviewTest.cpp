@@ -22,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -236,6 +239,81 @@ TEST(HtmlViewerTest, FetchesNothingButTheProgramsOwnResources)
         EXPECT_FALSE(viewer.loadResource(QTextDocument::ImageResource, url).isValid()) << url.toString().toStdString();
     EXPECT_TRUE(viewer.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc:/pictures/LogoQuillnest_50x50.png")))
                     .isValid());
+}
+
+// The viewer's rendering of the page.
+QImage Rendered(const QString& page)
+{
+    HtmlViewer viewer;
+    viewer.resize(320, 240);
+    viewer.LoadPage(page);
+    return viewer.grab().toImage();
+}
+
+// The pixels of red (as the test's picture and style sheet draw) in the
+// viewer's rendering of the page.
+int RedPixels(const QString& page)
+{
+    const QImage image = Rendered(page);
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++red;
+        }
+    return red;
+}
+
+TEST(HtmlViewerTest, APageShowsNoFileByAnyAddressOnlyWhatItCarries)
+{
+    QTemporaryDir dir;
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString png = dir.filePath(QStringLiteral("red.png"));
+    ASSERT_TRUE(picture.save(png));
+    const QString css = dir.filePath(QStringLiteral("red.css"));
+    {
+        QFile f(css);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("body { background-color: #ff0000; } p { color: #ff0000; font-size: 40px; }");
+    }
+    const QString pngUrl = QUrl::fromLocalFile(png).toString();
+    const QString cssUrl = QUrl::fromLocalFile(css).toString();
+    const QString previousFolder = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    struct Case {
+        const char* what;
+        QString head;
+        QString body;
+    };
+    const Case cases[] = {
+        {"a file: picture", {}, "<img src='" + pngUrl + "'>"},
+        {"a picture by absolute path", {}, "<img src='" + png + "'>"},
+        {"a picture relative to the working folder", {}, "<img src='red.png'>"},
+        {"a file: style sheet", "<link rel='stylesheet' type='text/css' href='" + cssUrl + "'>", {}},
+        {"a relative style sheet", "<link rel='stylesheet' type='text/css' href='red.css'>", {}},
+        {"an imported style sheet", "<style>@import url('" + cssUrl + "');</style>", {}},
+        {"a file: background", {}, "<table background='" + pngUrl + "' width=200 height=100><tr><td>x</td></tr></table>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RedPixels("<html><head>" + c.head + "</head><body>" + c.body + "<p>MMMM</p></body></html>"), 0)
+            << c.what;
+    QDir::setCurrent(previousFolder);
+
+    // The same picture carried in the page itself shows: the count above
+    // would see it.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    EXPECT_GE(RedPixels("<html><body><img src='data:image/png;base64," + QString::fromLatin1(bytes.toBase64())
+                        + "'></body></html>"),
+              64 * 64);
+    // And so do the program's own pictures.
+    EXPECT_NE(Rendered(QStringLiteral("<html><body><img src='qrc:/pictures/LogoQuillnest_50x50.png'></body></html>")),
+              Rendered(QStringLiteral("<html><body></body></html>")));
 }
 
 TEST(HtmlViewerTest, ALinkOpensOnlyInTheBrowser)

@@ -8,7 +8,10 @@
 #include "StartFixture.h"
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
+#include "wAvatarDevelopment.h"
+#include "wFoolscap.h"
 #include "wIdea.h"
+#include "wTropes.h"
 
 #include <QImage>
 #include <QLabel>
@@ -186,31 +189,45 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer3", "ImageViewer4", "ImageViewer5",
-                             "ImageViewer6", "ImageViewer7", "ImageViewer8", "ImageViewer9", "ImageViewer11"})
+    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer4", "ImageViewer5", "ImageViewer6",
+                             "ImageViewer7", "ImageViewer8"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
     EXPECT_TRUE(messages->messages().isEmpty());
 }
 
-TEST_F(StartWindow, EachPressOnTheIdeaTileOpensAnotherIdeaWindow)
+TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
 {
+    // The tile and whether a window is one of its tool's.
+    const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
+        {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
+        {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
+        {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
+        {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},
+    };
     wStart* w = openStartWindow();
-    MouseDownOn(viewer(w, "ImageViewer1"));
-    ASSERT_EQ(otherWindows().size(), 1);
-    auto* first = qobject_cast<wIdea*>(otherWindows().first());
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->parentWidget(), nullptr);
-    // A press, not a click: no release is needed.
-    MouseDownOn(viewer(w, "ImageViewer1"));
-    ASSERT_EQ(otherWindows().size(), 2);
-    for (QWidget* window : otherWindows()) {
-        EXPECT_NE(qobject_cast<wIdea*>(window), nullptr);
-        // Only the start window carries the menu bar.
-        EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+    for (const auto& [tile, isOfTool] : tiles) {
+        SCOPED_TRACE(tile);
+        for (QWidget* t : otherWindows())
+            t->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MouseDownOn(viewer(w, tile));
+        ASSERT_EQ(otherWindows().size(), 1);
+        QWidget* first = otherWindows().first();
+        EXPECT_TRUE(isOfTool(first));
+        EXPECT_EQ(first->parentWidget(), nullptr);
+        // A press, not a click: no release is needed.
+        MouseDownOn(viewer(w, tile));
+        ASSERT_EQ(otherWindows().size(), 2);
+        for (QWidget* window : otherWindows()) {
+            EXPECT_TRUE(isOfTool(window));
+            EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+            // Only the start window carries the menu bar.
+            EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
+        }
+        EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
     }
-    EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
 }
 
 TEST_F(StartWindow, ClosingItLeavesTheToolWindowsOpenAndUsable)

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "ChangeWriteReporter.h"
 #include "Globals.h"
 #include "Log.h"
 #include "ProjectSchema.h"
@@ -63,6 +64,8 @@ TestDatabases::TestDatabases(bool withSampleIdea, bool withShippedDictionary)
     dbu.ExecuteSQL(DictionaryTableSql(true));
 
     refreshAppState();
+    // A run of failed writes left by an earlier test is not this one's.
+    ChangeWriteReporter::Succeeded();
 }
 
 TestDatabases::~TestDatabases()
@@ -79,4 +82,28 @@ qint64 InsertIdea(const QString& title, bool current)
 {
     db.ExecuteSQL(QStringLiteral("INSERT INTO Idea (title, currentproject) VALUES (?, ?)"), {title, current ? 1 : 0});
     return db.LastRowID();
+}
+
+qint64 CountRows(const QString& table, const QString& where, const QList<QVariant>& values)
+{
+    return db.SelectSQL(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).first().int64(0);
+}
+
+QVariant ColumnValue(const QString& table, const QString& column, qint64 id)
+{
+    const DbRowSet rs = db.SelectSQL(QStringLiteral("SELECT %1 FROM %2 WHERE id=?").arg(column, table), {id});
+    return rs.isEmpty() ? QVariant() : rs.first().value(0);
+}
+
+QStringList TablesSnapshot(const QStringList& tables)
+{
+    QStringList out;
+    for (const QString& table : tables)
+        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid").arg(table))) {
+            QStringList cells;
+            for (int i = 0; i < r.columnCount(); ++i)
+                cells << (r.isNull(i) ? QStringLiteral("NULL") : r.text(i));
+            out << table + QLatin1Char(':') + cells.join(QLatin1Char('|'));
+        }
+    return out;
 }

@@ -64,3 +64,14 @@ QString ShippedSqlFolder();
 
 // Inserts an idea and returns its id (a helper for tool tests).
 qint64 InsertIdea(const QString& title, bool current = false);
+
+// The number of rows of the table in db that meet the condition (SQL of
+// the test's own, with its values bound).
+qint64 CountRows(const QString& table, const QString& where = QStringLiteral("1"), const QList<QVariant>& values = {});
+// The column of the row of the table in db with the id; an invalid value
+// when there is no such row.
+QVariant ColumnValue(const QString& table, const QString& column, qint64 id);
+// Every row of the tables of db, column by column, in the order of the
+// tables and of their rows: a picture of the database to compare before
+// and after.
+QStringList TablesSnapshot(const QStringList& tables);

@@ -21,6 +21,11 @@ void MouseUpOn(QWidget* widget);
 // The mouse enters or leaves the widget.
 void MouseEnters(QWidget* widget);
 void MouseLeaves(QWidget* widget);
+// A drag of the text from another application enters the widget, moves
+// and drops the text near the widget's top left corner.
+void DropText(QWidget* widget, const QString& text);
+// An input method commits the text into the widget.
+void CommitText(QWidget* widget, const QString& text);
 // Shows the widget's window, makes it the active window and gives the
 // widget the focus.
 void GiveFocus(QWidget* widget);

@@ -1,0 +1,38 @@
+#pragma once
+
+// The one reporter of the writes made at every change: each keystroke of a
+// bound control, each edit of a grid cell, each flag ticked in a dialog.
+// Such a write runs again with the whole value at the next change, so a
+// failure needs telling once, not once per key: the first failure of a run
+// shows "DB Error: " with the database's message, the failures after it
+// show nothing, and the run ends with the next write that stores. The run
+// is the program's, not a control's: a read-only file or a full disk fails
+// every field alike, and a box per field would take the writer's keys just
+// the same.
+//
+// A write started by a button (a save, a delete, an import) does not go
+// through here: it reports each of its failures itself.
+
+#include <functional>
+
+class DbError;
+class QString;
+
+namespace ChangeWriteReporter {
+
+// Runs the write. A DbError it raises is reported through Failed; a write
+// that returns normally ends the run of failures through Succeeded. True
+// when the write stored. Failures other than DbError pass to the caller.
+bool Run(const std::function<void()>& write);
+
+// A per-change write failed: shows "DB Error: " + the message when it is
+// the first failure since the last write that stored, else nothing.
+void Failed(const DbError& e);
+// The same with another prefix: a per-change write whose lookup failed
+// ("Error: ") is a failure of the same run.
+void Failed(const DbError& e, const QString& prefix);
+
+// A per-change write stored: the next failure is told again.
+void Succeeded();
+
+} // namespace ChangeWriteReporter

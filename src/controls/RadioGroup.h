@@ -1,0 +1,52 @@
+#pragma once
+
+// A group of radio buttons of which at most one is selected: the 0-based
+// index of the selected button, -1 for none. The buttons are made from
+// captions and laid out top to bottom (or left to right). It stores
+// nothing itself: qlnRadioGroup binds it to a column.
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QBoxLayout;
+class QRadioButton;
+
+class RadioGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    // Replaces the buttons by one for each caption; none is selected, and
+    // no selection change is raised.
+    void setItems(const QStringList& captions);
+    int count() const { return int(m_buttons.size()); }
+    QRadioButton* button(int index) const;
+    void setOrientation(Qt::Orientation orientation);
+
+    // -1 when no button is selected.
+    int SelectedIndex() const { return m_selected; }
+    // Selects the button (an index outside the buttons selects none). A
+    // change of the index raises the selection change once, before this
+    // returns, as the writer's click does; selecting the index already
+    // selected raises nothing.
+    void setSelectedIndex(int index);
+
+signals:
+    // After every change of the selection, with the button now selected
+    // (nullptr for none).
+    void SelectionChanged(QRadioButton* button);
+
+protected:
+    // Runs at every change of the selection; raises SelectionChanged.
+    virtual void Event_SelectionChanged(QRadioButton* button);
+
+private:
+    void showSelection();
+    void buttonToggled(int index, bool checked);
+
+    QList<QRadioButton*> m_buttons;
+    QBoxLayout* m_layout;
+    int m_selected = -1;
+};

@@ -1,0 +1,125 @@
+// The plain radio group and the result dialog that several tools share.
+
+#include "ControlsFixture.h"
+#include "RadioGroup.h"
+#include "SignalCount.h"
+#include "WidgetDriver.h"
+#include "dlgResult.h"
+#include "qlnMouseLabel.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+TEST(PlainRadioGroup, SelectionRulesWithoutAnyRecord)
+{
+    RadioGroup group;
+    group.setItems({QStringLiteral("Past"), QStringLiteral("Present"), QStringLiteral("Future")});
+    QList<QRadioButton*> reported;
+    QObject::connect(&group, &RadioGroup::SelectionChanged, [&](QRadioButton* b) { reported << b; });
+
+    EXPECT_EQ(group.SelectedIndex(), -1);
+    group.setSelectedIndex(2);
+    group.setSelectedIndex(2); // the same index: no second change
+    EXPECT_EQ(reported, QList<QRadioButton*>{group.button(2)});
+    EXPECT_TRUE(group.button(2)->isChecked());
+
+    // An index outside the buttons selects none, once.
+    group.setSelectedIndex(7);
+    group.setSelectedIndex(-5);
+    EXPECT_EQ(group.SelectedIndex(), -1);
+    EXPECT_EQ(reported, (QList<QRadioButton*>{group.button(2), nullptr}));
+    EXPECT_FALSE(group.button(2)->isChecked());
+
+    // The writer's click selects; a click on the selected button keeps it.
+    group.button(0)->click();
+    group.button(0)->click();
+    EXPECT_EQ(group.SelectedIndex(), 0);
+    EXPECT_TRUE(group.button(0)->isChecked());
+    EXPECT_EQ(reported.size(), 3);
+
+    // New items select none and raise nothing.
+    group.setItems({QStringLiteral("A")});
+    EXPECT_EQ(group.SelectedIndex(), -1);
+    EXPECT_EQ(reported.size(), 3);
+}
+
+class ResultDialog : public dlgResult {
+public:
+    ResultDialog()
+    {
+        button = new QPushButton(QStringLiteral("OK"), this);
+        closeMark = new qlnMouseLabel(this);
+        closeMark->setText(QStringLiteral("\u2715"));
+        connect(button, &QPushButton::clicked, this, &dlgResult::btnAction_Pressed);
+        attachCloseMark(closeMark);
+    }
+    QPushButton* button;
+    qlnMouseLabel* closeMark;
+};
+
+struct Ending {
+    const char* how;
+    std::function<void(ResultDialog*)> end;
+    qint64 before;
+    qint64 expected;
+};
+
+TEST(ResultDialogTest, EachWayOfClosingLeavesItsResultAndRaisesClosingOnce)
+{
+    const Ending endings[] = {
+        {"action button", [](ResultDialog* d) { d->button->click(); }, 0, 1},
+        {"close mark", [](ResultDialog* d) { MouseDownOn(d->closeMark); }, 1, 0},
+        {"window close box", [](ResultDialog* d) { d->close(); }, 1, 1},
+        {"window close box, nothing chosen", [](ResultDialog* d) { d->close(); }, 0, 0},
+    };
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.how);
+        ResultDialog dialog;
+        EXPECT_EQ(dialog.action(), 0);
+        dialog.setAction(e.before);
+        int closings = 0;
+        qint64 seen = -1;
+        QObject::connect(&dialog, &dlgResult::Closing, [&](dlgResult* d) {
+            ++closings;
+            seen = d->action();
+        });
+        QTimer::singleShot(0, &dialog, [&] { e.end(&dialog); });
+        dialog.exec();
+        EXPECT_EQ(dialog.action(), e.expected);
+        EXPECT_EQ(seen, e.expected);
+        EXPECT_EQ(closings, 1);
+    }
+}
+
+TEST(ResultDialogTest, OpensCentredOnTheMainScreen)
+{
+    ResultDialog dialog;
+    dialog.resize(500, 131);
+    QPoint shownAt;
+    QTimer::singleShot(0, &dialog, [&] {
+        shownAt = dialog.frameGeometry().center();
+        dialog.button->click();
+    });
+    dialog.exec();
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((shownAt - centre).manhattanLength(), 1);
+}
+
+TEST(ResultDialogTest, EscapeNeitherClosesNorChooses)
+{
+    ResultDialog dialog;
+    dialog.setAction(1);
+    dialog.show();
+    PressKey(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.action(), 1);
+    dialog.button->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The Foolscap window: its settings, the scrolling of the tall form, and
+// the help keys that travel from the form through the canvas to the panel
+// and back.
+
+#include "FoolscapFixture.h"
+#include "HtmlViewer.h"
+#include "qlnMouseLabel.h"
+
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+using FoolscapWindow = FoolscapTest;
+
+TEST_F(FoolscapWindow, HasItsSettingsAndCarriesTheFormInItsCanvas)
+{
+    wFoolscap* w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quillnest: Foolscap"));
+    EXPECT_EQ(w->size(), QSize(1280, 720));
+    EXPECT_EQ(w->minimumSize(), QSize(1280, 720));
+    EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(w->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(w->parentWidget(), nullptr);
+    EXPECT_EQ(w->Scrollbar1()->geometry(), QRect(145, 20, 648, 676));
+    EXPECT_EQ(w->ctHTML1()->geometry(), QRect(805, 20, 455, 676));
+    EXPECT_EQ(w->cnvScroll()->geometry(), QRect(14, 20, 764, 676));
+    EXPECT_EQ(w->fc()->parentWidget(), w->cnvScroll());
+    EXPECT_EQ(w->fc()->geometry(), QRect(0, 0, 764, 1916));
+    EXPECT_TRUE(w->ctHTML1()->bShowCloseButton());
+    EXPECT_EQ(w->ctHTML1()->fld(), QString());
+    EXPECT_EQ(w->ctHTML1()->lblExplanation()->text(), QStringLiteral("For explanations move your mouse over the areas."));
+}
+
+TEST_F(FoolscapWindow, TheScrollBarMovesTheFormByEachChangeAndTheWheelStepsByPoints)
+{
+    wFoolscap* w = open();
+    QScrollBar* bar = w->Scrollbar1();
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 1240);
+
+    for (int value : {100, 250, 300})
+        bar->setValue(value);
+    EXPECT_EQ(w->fc()->y(), -300);
+    EXPECT_EQ(w->YScrollLast(), 300);
+
+    // A window 100 points taller scrolls 100 points less; the form stays.
+    w->show();
+    w->resize(1280, 820);
+    QApplication::processEvents();
+    EXPECT_EQ(w->cnvScroll()->height(), 776);
+    EXPECT_EQ(bar->maximum(), 1140);
+    EXPECT_EQ(w->fc()->y(), -300);
+
+    bar->setValue(10);
+    const QPointF at(bar->width() - 5, 10);
+    QWheelEvent down(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &down);
+    EXPECT_EQ(bar->value(), 10 + QApplication::wheelScrollLines());
+    EXPECT_EQ(w->fc()->y(), -(10 + QApplication::wheelScrollLines()));
+    bar->setValue(0);
+    QWheelEvent up(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &up);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(w->fc()->y(), 0);
+}
+
+TEST_F(FoolscapWindow, EveryBoxAndEveryGridLineBringsItsExplanationAndTheCloseMarkEmptiesAllThreeKeys)
+{
+    AddIdea({.title = "Plan"}, true);
+    databases.refreshAppState();
+    wFoolscap* w = open();
+    ctFoolscap* f = w->fc();
+    for (const char* name : {"ContentGenre", "GenreExpectations", "POV", "WantNeed", "ControllingIdea",
+                             "FiveCommandments", "BeginningHook", "MiddleBuildUp", "MiddleBreakDown", "EndingPayOff"}) {
+        MouseEnters(f->groupBox(QString::fromLatin1(name)));
+        EXPECT_EQ(w->ctHTML1()->fld(), QString::fromLatin1(name));
+    }
+    struct Line {
+        int cell;
+        const char* key;
+    };
+    for (const Line& line : {Line{4, "Q1FC"}, Line{5, "Q2FC"}, Line{12, "Q3FC"}, Line{19, "Q4FC"}}) {
+        GiveFocus(f->FCFC(line.cell));
+        EXPECT_EQ(w->ctHTML1()->fld(), QString::fromLatin1(line.key)) << line.cell;
+        EXPECT_EQ(f->fld(), QString::fromLatin1(line.key));
+        EXPECT_EQ(w->cnvScroll()->fld(), QString::fromLatin1(line.key));
+    }
+    // The label at the end of a row gives no key.
+    MouseEnters(f->FCFCHelper(7));
+    EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("Q4FC"));
+
+    MouseDownOn(w->ctHTML1()->lblClose());
+    EXPECT_EQ(f->fld(), QString());
+    EXPECT_EQ(w->cnvScroll()->fld(), QString());
+    EXPECT_EQ(w->ctHTML1()->fld(), QString());
+    EXPECT_TRUE(w->ctHTML1()->lblClose()->isHidden());
+
+    // The next box brings an explanation again; a fixed help text keeps the
+    // Beginning Hook box from changing the key.
+    MouseEnters(f->groupBox(QStringLiteral("POV")));
+    EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("POV"));
+    f->setHelpTextFixed(true);
+    MouseEnters(f->groupBox(QStringLiteral("BeginningHook")));
+    EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("POV"));
+    MouseEnters(f->groupBox(QStringLiteral("MiddleBuildUp")));
+    EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("MiddleBuildUp"));
+}
+
+TEST_F(FoolscapWindow, AFormOutsideACanvasOnlyKeepsItsKey)
+{
+    ctFoolscap form;
+    form.setFld(QStringLiteral("POV"));
+    EXPECT_EQ(form.fld(), QStringLiteral("POV"));
+    form.setFld(QString());
+    EXPECT_EQ(form.fld(), QString());
+    form.Button1()->click(); // no canvas to ask: nothing happens
+}
+
+TEST_F(FoolscapWindow, TwoWindowsExplainAndScrollEachOnItsOwn)
+{
+    wFoolscap* first = open();
+    wFoolscap* second = open();
+    MouseEnters(first->fc()->groupBox(QStringLiteral("POV")));
+    second->Scrollbar1()->setValue(500);
+    EXPECT_EQ(first->ctHTML1()->fld(), QStringLiteral("POV"));
+    EXPECT_EQ(second->ctHTML1()->fld(), QString());
+    EXPECT_EQ(first->fc()->y(), 0);
+    EXPECT_EQ(second->fc()->y(), -500);
+}
+
+} // namespace
