@@ -2,8 +2,8 @@
 // itself and the bare window); it does nothing unless QN_PROBE_OUT names a
 // file. It waits until a main window has painted and the event loop is
 // about to block with nothing left to do, notes the monotonic clock and the
-// resident memory, optionally presses a widget QN_PROBE_PRESS_COUNT times
-// (the object named QN_PROBE_PRESS: a tile that opens a window) and notes
+// resident memory, optionally presses the widgets named in QN_PROBE_PRESS
+// (comma-separated, one press each: tiles that open windows) and notes
 // the memory again once every new window has painted and the loop is idle,
 // writes the figures to the file and quits the program the ordinary way.
 
@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -47,8 +48,7 @@ public:
     explicit StartupProbe(QString out)
         : QObject(qApp)
         , m_out(std::move(out))
-        , m_pressName(qEnvironmentVariable("QN_PROBE_PRESS"))
-        , m_pressCount(qEnvironmentVariableIntValue("QN_PROBE_PRESS_COUNT"))
+        , m_pressNames(qEnvironmentVariable("QN_PROBE_PRESS").split(QLatin1Char(','), Qt::SkipEmptyParts))
     {
         m_report = QStringLiteral("loaded_ns=%1\napplication_ns=%2\n").arg(gLoadedNs).arg(monotonicNs());
         qApp->installEventFilter(this);
@@ -68,7 +68,7 @@ protected:
                 armIdle();
             } else if (m_stage == Stage::WaitWindowsPaint && window != m_main && !m_known.contains(window)) {
                 m_painted.insert(window);
-                if (m_painted.size() >= m_pressCount) {
+                if (m_painted.size() >= m_pressNames.size()) {
                     m_stage = Stage::WaitWindowsIdle;
                     armIdle();
                 }
@@ -92,7 +92,7 @@ private:
         disconnect(m_idle);
         if (m_stage == Stage::WaitMainIdle) {
             m_report += QStringLiteral("idle_ns=%1\nrss_idle_kib=%2\n").arg(monotonicNs()).arg(residentKiB());
-            if (m_pressName.isEmpty() || m_pressCount <= 0) {
+            if (m_pressNames.isEmpty()) {
                 finish(QString());
                 return;
             }
@@ -109,12 +109,12 @@ private:
 
     void press()
     {
-        QWidget* target = m_main ? m_main->findChild<QWidget*>(m_pressName) : nullptr;
-        if (!target) {
-            finish(QStringLiteral("missing=%1\n").arg(m_pressName));
-            return;
-        }
-        for (int i = 0; i < m_pressCount; ++i) {
+        for (const QString& name : m_pressNames) {
+            QWidget* target = m_main ? m_main->findChild<QWidget*>(name) : nullptr;
+            if (!target) {
+                finish(QStringLiteral("missing=%1\n").arg(name));
+                return;
+            }
             const QPointF at(target->width() / 2.0, target->height() / 2.0);
             QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                              Qt::NoModifier);
@@ -138,8 +138,7 @@ private:
     }
 
     QString m_out;
-    QString m_pressName;
-    int m_pressCount;
+    QStringList m_pressNames;
     Stage m_stage = Stage::WaitMainPaint;
     QPointer<QWidget> m_main;
     QSet<QWidget*> m_known;

@@ -138,24 +138,25 @@ double median(std::vector<double> v)
 QString quillnest() { return gProgramDir + QStringLiteral("/qn_probe_quillnest"); }
 QString bare() { return gProgramDir + QStringLiteral("/bare_window"); }
 
-// One start of Quillnest on the data folder (XDG_DATA_HOME).
-ProbeResult startQuillnest(const QString& dataHome, const QString& report, int windows = 0)
+// One start of Quillnest on the data folder (XDG_DATA_HOME), pressing the
+// tiles named (comma-separated) once it is idle.
+ProbeResult startQuillnest(const QString& dataHome, const QString& report, const std::string& tiles = {})
 {
     std::map<std::string, std::string> env{{"XDG_DATA_HOME", dataHome.toStdString()}};
-    if (windows > 0) {
-        env["QN_PROBE_PRESS"] = "ImageViewer1";
-        env["QN_PROBE_PRESS_COUNT"] = std::to_string(windows);
-    }
+    if (!tiles.empty())
+        env["QN_PROBE_PRESS"] = tiles;
     return runProbed(quillnest(), {}, env, report);
 }
 
+// One start of the bare window, opening that many bare windows once idle.
 ProbeResult startBare(const QString& file, const QString& report, int windows = 0)
 {
     std::map<std::string, std::string> env{{"QN_BARE_KEY", BenchDatabaseKey().toStdString()}};
-    if (windows > 0) {
-        env["QN_PROBE_PRESS"] = "OpenBare";
-        env["QN_PROBE_PRESS_COUNT"] = std::to_string(windows);
-    }
+    std::string opener;
+    for (int i = 0; i < windows; ++i)
+        opener += i ? ",OpenBare" : "OpenBare";
+    if (!opener.empty())
+        env["QN_PROBE_PRESS"] = opener;
     return runProbed(bare(), {file}, env, report);
 }
 
@@ -231,8 +232,13 @@ void Memory(benchmark::State& state)
     startQuillnest(home, report);
     startBare(bareFile, report);
     std::vector<double> qnIdle, qnWindows, bareIdle, bareWindows;
+    // tools:0 the idea window three times; tools:1 three tools, the idea,
+    // Foolscap and avatar windows (every tool window is 1280 x 720, as the
+    // bare windows are).
+    const std::string tiles = state.range(0) == 0 ? "ImageViewer1,ImageViewer1,ImageViewer1"
+                                                  : "ImageViewer1,ImageViewer3,ImageViewer9";
     for (auto _ : state) {
-        const ProbeResult q = startQuillnest(home, report, 3);
+        const ProbeResult q = startQuillnest(home, report, tiles);
         const ProbeResult b = startBare(bareFile, report, 3);
         if (!q.ok || !b.ok || q.rssWindowsMiB == 0 || b.rssWindowsMiB == 0) {
             state.SkipWithError("a program did not reach its idle windows");
@@ -254,7 +260,7 @@ void Memory(benchmark::State& state)
 }
 
 BENCHMARK(Startup)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Memory)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Memory)->ArgName("tools")->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 // linear). The file is made in $QN_BENCH_DIR, or else the current folder.
 
 #include "BenchDatabase.h"
+#include "ExportFile.h"
 #include "Globals.h"
 #include "IdeaExport.h"
 #include "IdeaImport.h"
@@ -98,7 +99,7 @@ void ExportImport(benchmark::State& state)
             state.SkipWithError("the export failed");
             break;
         }
-        const QByteArray file = IdeaExport::FileBytes(*members);
+        const QByteArray file = ExportFileBytes(*members);
         const auto t1 = std::chrono::steady_clock::now();
         const bool imported = IdeaImport::Run(file);
         const auto t2 = std::chrono::steady_clock::now();
