@@ -3,6 +3,7 @@
 #include "DisplayDataGuard.h"
 #include "Errors.h"
 #include "qlnBinding.h"
+#include "qlnEmbeddedContainer.h"
 #include "qlnOpening.h"
 #include "qlnPopup.h"
 #include "RadioGroup.h"
@@ -140,6 +141,15 @@ void openTree(QWidget* root, QWidget* w)
     }
 }
 
+// Whether an embedded container between the widget and the form holds it.
+bool insideEmbeddedContainer(const QWidget* w, const QWidget* form)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+        if (dynamic_cast<const qlnEmbeddedContainer*>(p))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<const ControlSpec> controls)
@@ -219,12 +229,21 @@ void FormBuilder::ApplyTabOrder(QWidget* root)
 
 QWidget* FindControl(const QWidget* form, const QString& name, int index, const QMetaObject& kind)
 {
+    // A form's own control comes before one of the same name inside a
+    // container it embeds (the idea chooser has a "GroupBox1" too).
+    QWidget* embedded = nullptr;
     for (QWidget* w : form->findChildren<QWidget*>(name)) {
         if (index >= 0 && (!w->property("index").isValid() || w->property("index").toInt() != index))
             continue;
-        if (kind.cast(w))
+        if (!kind.cast(w))
+            continue;
+        if (!insideEmbeddedContainer(w, form))
             return w;
+        if (!embedded)
+            embedded = w;
     }
+    if (embedded)
+        return embedded;
     throw MissingObject(QStringLiteral("control ") + name
                         + (index >= 0 ? QStringLiteral("(%1)").arg(index) : QString()));
 }

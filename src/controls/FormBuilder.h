@@ -85,7 +85,8 @@ public:
 };
 
 // The control of the name (and the index, for a member of a control array)
-// under the form. Raises MissingObject when there is none of that class.
+// under the form: the form's own before one inside a container it embeds.
+// Raises MissingObject when there is none of that class.
 QWidget* FindControl(const QWidget* form, const QString& name, int index, const QMetaObject& kind);
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "qlnHelpWindow.h"
 
+#include "ControlStyle.h"
 #include "Errors.h"
 
 #include <QMetaMethod>
@@ -33,6 +34,18 @@ void setKey(QObject* object, const QString& key) { fldProperty(object).write(obj
 qlnHelpWindow::qlnHelpWindow(QWidget* parent)
     : QWidget(parent)
 {
+}
+
+void qlnHelpWindow::SetUpToolWindow(const QString& title)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    SetWhiteBackground(this);
+    resize(1280, 720);
+    setMinimumSize(1280, 720);
+    setMaximumSize(32000, 32000);
 }
 
 void qlnHelpWindow::setHelpSource(QObject* source)

@@ -43,6 +43,11 @@ public:
     QObject* helpPanel() const { return m_panel; }
 
 protected:
+    // The settings of a tool's document window: the title, a white
+    // background, 1280 x 720 and never smaller (at most 32000 x 32000),
+    // close, minimise and maximise buttons, deleted when it is closed.
+    void SetUpToolWindow(const QString& title);
+
     // Subscribes the window to the source's GetHelp. Raises MissingObject
     // when the source has no such signal or no property fld.
     void setHelpSource(QObject* source);

@@ -1,7 +1,9 @@
 #include "ReportTemplate.h"
 
+#include "RadioGroup.h"
 #include "Settings.h"
 
+#include <QRadioButton>
 #include <QVector>
 
 QString ReportStyleSheet()
@@ -105,4 +107,10 @@ QString HtmlAnswer(const QString& text)
     out.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     out.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
     return out;
+}
+
+QString ChoiceAnswer(const RadioGroup* group)
+{
+    const QRadioButton* chosen = group->button(group->SelectedIndex());
+    return chosen ? chosen->text() : QStringLiteral("[Not selected]");
 }

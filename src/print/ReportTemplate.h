@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class RadioGroup;
+
 // The style block that goes in for "@css" in every report and explanation
 // page.
 QString ReportStyleSheet();
@@ -30,3 +32,7 @@ QString FillTemplate(const QString& templateText, const QList<TemplateValue>& va
 // A writer's own answer as HTML: the markup characters escaped and every
 // line end (CR LF, LF or CR) as "<br>".
 QString HtmlAnswer(const QString& text);
+
+// The caption of the chosen button of a radio group as a report prints it;
+// "[Not selected]" when no button is chosen.
+QString ChoiceAnswer(const RadioGroup* group);

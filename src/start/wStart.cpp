@@ -21,6 +21,8 @@
 #include "wAvatarDevelopment.h"
 #include "wFoolscap.h"
 #include "wIdea.h"
+#include "wNarrativeDevice.h"
+#include "wPointOfView.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 #include "wTropes.h"
@@ -59,8 +61,8 @@ const ToolTile kTiles[] = {
     {"ImageViewer2", nullptr},  // wGenre
     {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", nullptr},  // wPOP
-    {"ImageViewer5", nullptr},  // wNarrativeDevice
-    {"ImageViewer6", nullptr},  // wPointOfView
+    {"ImageViewer5", OpenWindow<wNarrativeDevice>},
+    {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis
     {"ImageViewer8", nullptr},  // wFiveCommandments
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},

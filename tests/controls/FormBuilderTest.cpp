@@ -118,6 +118,19 @@ TEST_F(Builder, AnEmbeddedContainerFollowsTheSizeItsHostGivesIt)
     EXPECT_EQ(chooser->taIdea()->geometry(), QRect(20, 58, 684, 50));
 }
 
+TEST_F(Builder, AControlOfTheFormComesBeforeOneOfTheSameNameInAnEmbeddedContainer)
+{
+    // The chooser, made first, holds a "GroupBox1" of its own.
+    const ControlSpec host[] = {
+        {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 0, 400, 144}},
+        {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 150, 400, 100}, .text = "The form's own"},
+    };
+    TestForm f(host, {400, 260});
+    EXPECT_EQ(f.get<QGroupBox>("GroupBox1")->title(), QStringLiteral("The form's own"));
+    // A name only the container holds is still found.
+    EXPECT_EQ(f.get<QComboBox>("popIdea"), f.get<ctChooseIdea>("ctChooseIdea1")->popIdea());
+}
+
 TEST_F(Builder, TheTabOrderFollowsTheTabIndexesWithinEachParent)
 {
     const ControlSpec order[] = {
