@@ -91,6 +91,13 @@ private:
     {
         disconnect(m_idle);
         if (m_stage == Stage::WaitMainIdle) {
+            // Where the memory lies, mapping by mapping, when asked.
+            if (qEnvironmentVariableIsSet("QN_PROBE_SMAPS")) {
+                QFile in(QStringLiteral("/proc/self/smaps"));
+                QFile out(qEnvironmentVariable("QN_PROBE_SMAPS"));
+                if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+                    out.write(in.readAll());
+            }
             m_report += QStringLiteral("idle_ns=%1\nrss_idle_kib=%2\n").arg(monotonicNs()).arg(residentKiB());
             if (m_pressNames.isEmpty()) {
                 finish(QString());

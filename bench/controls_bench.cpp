@@ -8,7 +8,8 @@
 //              same file) run in the same run, half before and half after;
 //   BoundWrite the write alone: the control's prepared UPDATE, no widget;
 //   KeystrokeUnbound  the framework's own editing of a key in a plain
-//              QPlainTextEdit, alone or after a committed write;
+//              QPlainTextEdit: alone, after a committed write, and with the
+//              same write inside its change event;
 //   Fill30     DisplayQLNData of a form of 30 bound controls, alternating
 //              between two ideas so that every control changes; visible:1
 //              counts the painting that the walk's yields run, visible:0 is
@@ -167,9 +168,11 @@ void BoundWrite(benchmark::State& state)
     reportPercentiles(state, ms);
 }
 
-// The same key presses in a plain QPlainTextEdit that stores nothing: what
-// the framework's own editing costs, apart from the write (after_write:1,
-// each key after a committed write, as a bound control's keys come).
+// The same key presses in a plain QPlainTextEdit: what the framework's own
+// editing costs. mode:0 stores nothing; mode:1 each key comes after a
+// committed write, as a bound control's keys do; mode:2 the control's text
+// and the same write inside its own change event, the bound control's work
+// without the binding.
 void KeystrokeUnbound(benchmark::State& state)
 {
     QPlainTextEdit area;
@@ -178,7 +181,16 @@ void KeystrokeUnbound(benchmark::State& state)
     QApplication::processEvents();
     area.setFocus();
     DbStatement update = db.Prepare(QStringLiteral("UPDATE Idea SET premise=? WHERE id=?"));
-    const bool afterWrite = state.range(0) != 0;
+    const bool afterWrite = state.range(0) == 1;
+    if (state.range(0) == 2) {
+        area.setPlainText(db.SelectSQL(QStringLiteral("SELECT premise FROM Idea WHERE id=?"),
+                                       {AppState->CurrentProjectID})
+                              .first()
+                              .text(0));
+        area.moveCursor(QTextCursor::End);
+        QObject::connect(&area, &QPlainTextEdit::textChanged,
+                         [&] { update.execute({area.toPlainText(), AppState->CurrentProjectID}); });
+    }
     std::vector<double> ms = timeEach(
         state,
         [&](bool add) {
@@ -262,7 +274,7 @@ void Fill30(benchmark::State& state)
 
 BENCHMARK(Keystroke)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundWrite)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(KeystrokeUnbound)->ArgName("after_write")->Arg(0)->Arg(1)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(KeystrokeUnbound)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fill30)->ArgName("visible")->Arg(1)->Arg(0)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
