@@ -2,8 +2,8 @@
 
 #include "Clock.h"
 #include "EarlyDictionary.h"
-#include "FontWarmUp.h"
 #include "Errors.h"
+#include "FontWarmUp.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "Log.h"
@@ -148,8 +148,10 @@ void App::Event_Opening()
 void App::beginSystemDictionary()
 {
     m_earlyDbs.reset();
-    if (gStaging != QLatin1String("DEPLOYMENT"))
-        return; // no key, nothing slow to begin
+    // No key, nothing slow to begin; without the utility object dbConnect
+    // reports the failure itself, in its place.
+    if (gStaging != QLatin1String("DEPLOYMENT") || !m_hooks.decipher)
+        return;
     QString file;
     try {
         file = DataFolderPath() + QLatin1Char('/') + kDbsFile;
