@@ -22,6 +22,7 @@
 #include "wFoolscap.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
+#include "wPOP.h"
 #include "wPointOfView.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
@@ -60,7 +61,7 @@ const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
     {"ImageViewer2", nullptr},  // wGenre
     {"ImageViewer3", OpenWindow<wFoolscap>},
-    {"ImageViewer4", nullptr},  // wPOP
+    {"ImageViewer4", OpenWindow<wPOP>},
     {"ImageViewer5", OpenWindow<wNarrativeDevice>},
     {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", nullptr},  // wSceneEventSynthesis

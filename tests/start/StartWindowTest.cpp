@@ -12,6 +12,7 @@
 #include "wFoolscap.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
+#include "wPOP.h"
 #include "wPointOfView.h"
 #include "wTropes.h"
 
@@ -191,7 +192,7 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer4", "ImageViewer7", "ImageViewer8"})
+    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer7", "ImageViewer8"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
@@ -204,6 +205,7 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
     const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
         {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
         {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
+        {"ImageViewer4", [](QWidget* t) { return qobject_cast<wPOP*>(t) != nullptr; }},
         {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
         {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
         {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
