@@ -20,6 +20,7 @@
 #include "ctSearch.h"
 #include "wAvatarDevelopment.h"
 #include "wFoolscap.h"
+#include "wGenre.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
 #include "wPOP.h"
@@ -59,7 +60,7 @@ struct ToolTile {
 
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
-    {"ImageViewer2", nullptr},  // wGenre
+    {"ImageViewer2", OpenWindow<wGenre>},
     {"ImageViewer3", OpenWindow<wFoolscap>},
     {"ImageViewer4", OpenWindow<wPOP>},
     {"ImageViewer5", OpenWindow<wNarrativeDevice>},

@@ -10,6 +10,7 @@
 #include "ctCopyright.h"
 #include "wAvatarDevelopment.h"
 #include "wFoolscap.h"
+#include "wGenre.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
 #include "wPOP.h"
@@ -192,7 +193,7 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer7", "ImageViewer8"})
+    for (const char* name : {"ImageViewer10", "ImageViewer7", "ImageViewer8"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
@@ -204,6 +205,7 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
     // The tile and whether a window is one of its tool's.
     const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
         {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
+        {"ImageViewer2", [](QWidget* t) { return qobject_cast<wGenre*>(t) != nullptr; }},
         {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
         {"ImageViewer4", [](QWidget* t) { return qobject_cast<wPOP*>(t) != nullptr; }},
         {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
