@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 
 namespace {
 
@@ -144,6 +145,16 @@ TEST_F(StartWindow, EachViewerShowsItsPictureAndDrawsIt)
         const QPoint middle = (v->geometry().center()) * ratio;
         EXPECT_NE(shot.pixelColor(middle), QColor(Qt::white)) << name;
     }
+    // Drawn from the file of the screen's scale factor, pixel for pixel,
+    // on the window's white.
+    QImage file(ratio >= 2 ? QStringLiteral(":/pictures/Kachel_Idea_200x200@2x.png")
+                           : QStringLiteral(":/pictures/Kachel_Idea_200x200.png"));
+    file.setDevicePixelRatio(1.0);
+    QImage expected(file.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawImage(0, 0, file);
+    const QImage tile = viewer(w, "ImageViewer1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(tile, expected);
 }
 
 TEST_F(StartWindow, TabOrderFollowsTheTable)
