@@ -39,7 +39,11 @@ void qlnBinding::setQlnIDFldName(const QString& name)
     bindingChanged();
 }
 
-void qlnBinding::bindingChanged() { m_update = DbStatement(); }
+void qlnBinding::bindingChanged()
+{
+    m_update = DbStatement();
+    ++m_binding;
+}
 
 QString qlnBinding::controlName() const { return m_self->objectName(); }
 
@@ -80,8 +84,69 @@ DbStatement& qlnBinding::preparedUpdate()
     return m_update;
 }
 
+std::optional<qint64> qlnBinding::quietKey(bool acceptZero) const
+{
+    if (m_table.isEmpty() || m_idField.isEmpty() || !m_tableKind)
+        return std::nullopt;
+    const RecordContext* context = RecordContext::Of(m_self);
+    if (!context)
+        return std::nullopt;
+    const qint64 id = context->keyOf(*m_tableKind);
+    if (id == 0 && !acceptZero)
+        return std::nullopt;
+    return id;
+}
+
+void qlnBinding::beginUpdateAhead(const QVariant& value)
+{
+    settleUpdateAhead();
+    const std::optional<qint64> id = quietKey(true);
+    if (!id)
+        return;
+    try {
+        m_ahead.run = preparedUpdate().start({value, *id});
+    } catch (const DbError&) {
+        // Not begun: the write at the change's end meets the same failure
+        // and reports it.
+        return;
+    }
+    m_ahead.value = value;
+    m_ahead.id = *id;
+    m_ahead.binding = m_binding;
+}
+
+void qlnBinding::waitUpdateAhead()
+{
+    if (!m_ahead.run.isBegun())
+        return;
+    try {
+        m_ahead.run.wait();
+    } catch (const DbError&) {
+        // Told when the write is reported.
+    }
+}
+
+void qlnBinding::reportUpdateAhead()
+{
+    DbStatementRun run = std::move(m_ahead.run);
+    ChangeWriteReporter::Run([&] { run.wait(); });
+}
+
+void qlnBinding::settleUpdateAhead()
+{
+    if (m_ahead.run.isBegun())
+        reportUpdateAhead();
+}
+
 void qlnBinding::updateColumn(const QVariant& value)
 {
+    if (m_ahead.run.isBegun()) {
+        const bool same = m_ahead.value == value && m_ahead.id == m_id && m_ahead.binding == m_binding
+            && m_update.isPreparedOn(db);
+        reportUpdateAhead();
+        if (same)
+            return;
+    }
     ChangeWriteReporter::Run([&] { preparedUpdate().execute({value, m_id}); });
 }
 

@@ -55,9 +55,25 @@ protected:
     // "UPDATE <table> SET <column>=? WHERE <key>=?" with the value and the
     // key; a database failure goes to the ChangeWriteReporter, which shows
     // "DB Error: " with its message for the first failure of a run.
+    // A write begun ahead (beginUpdateAhead) with the same value, key and
+    // statement is this write: its result is reported here, as its own.
     void updateColumn(const QVariant& value);
     // The bound column is another from now on (a popup's qlnFldName).
     void bindingChanged();
+
+    // Begins, on the statement thread, the UPDATE that updateColumn(value)
+    // will make once the change under way ends, so that the disk commits it
+    // while the control finishes its own work on the change. Begins nothing
+    // where checkKey would show a message or raise, or where the statement
+    // does not prepare: updateColumn then makes the write and reports it as
+    // before. The key is taken as checkKey takes it.
+    void beginUpdateAhead(const QVariant& value);
+    // Waits for a write begun ahead to end, reporting nothing yet.
+    void waitUpdateAhead();
+    // A write begun ahead that no updateColumn took (the change ended
+    // without a write): waits for it and reports its result as a write of
+    // its own.
+    void settleUpdateAhead();
 
 private:
     DbRowSet selectRow() const;
@@ -68,12 +84,28 @@ private:
     DbStatement& preparedUpdate();
     template <class T, class Read>
     std::optional<T> readColumn(Read read) const;
+    // The key checkKey takes, where checkKey would show nothing and raise
+    // nothing (a key of 0 only when acceptZero).
+    std::optional<qint64> quietKey(bool acceptZero) const;
+    void reportUpdateAhead();
+
+    // A write begun ahead: the run, and what it writes where.
+    struct UpdateAhead {
+        DbStatementRun run;
+        QVariant value;
+        qint64 id = 0;
+        quint64 binding = 0;
+    };
 
     QWidget* m_self;
     QString m_table;
     std::optional<RecordContext::Table> m_tableKind;
     QString m_idField = QStringLiteral("id");
     DbStatement m_update;
+    // Counts the changes of binding, so that a write begun ahead is known
+    // for the statement it runs.
+    quint64 m_binding = 0;
+    UpdateAhead m_ahead;
     qint64 m_id = 0;
     quint64 m_order;
 };

@@ -5,7 +5,11 @@
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QScopedValueRollback>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -19,6 +23,29 @@ qlnTextArea::qlnTextArea(QWidget* parent)
 {
     setTextColor(kBlack);
     connect(this, &QPlainTextEdit::textChanged, this, &qlnTextArea::Event_TextChanged);
+    // Emitted before the text is laid out anew, and before textChanged.
+    connect(document(), &QTextDocument::contentsChange, this, &qlnTextArea::typedChange);
+}
+
+void qlnTextArea::typedChange(int from, int, int added)
+{
+    if (!m_typing)
+        return;
+    // The paragraphs the writer types in keep their shaped text, so that
+    // placing the cursor and painting do not shape them again at each key.
+    QTextDocument* doc = document();
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next())
+        b.layout()->setCacheEnabled(true);
+    // The write that Event_TextChanged makes at the end of this change,
+    // begun now so that the disk commits it while the text is laid out.
+    if (!signalsBlocked() && !displayData())
+        beginUpdateAhead(toPlainText());
+}
+
+void qlnTextArea::keyPressEvent(QKeyEvent* event)
+{
+    const QScopedValueRollback<bool> typing(m_typing, true);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 QString qlnTextArea::valueText() const { return m_showingHint ? QString() : toPlainText(); }
@@ -39,6 +66,8 @@ void qlnTextArea::showHint()
 
 void qlnTextArea::Event_TextChanged()
 {
+    // A write begun at the change's start ends before anything else runs.
+    waitUpdateAhead();
     if (m_showingHint && !m_assigningHint) {
         // Something other than the hint went in: it is the field's text.
         m_showingHint = false;
@@ -52,10 +81,10 @@ void qlnTextArea::Event_TextChanged()
 
 void qlnTextArea::dbUpdate()
 {
-    if (!CheckFld())
+    if (!CheckFld() || displayData()) {
+        settleUpdateAhead();
         return;
-    if (displayData())
-        return;
+    }
     updateColumn(toPlainText());
 }
 
@@ -131,7 +160,10 @@ void qlnTextArea::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
         takeHintAway();
-    QPlainTextEdit::inputMethodEvent(event);
+    {
+        const QScopedValueRollback<bool> typing(m_typing, true);
+        QPlainTextEdit::inputMethodEvent(event);
+    }
     if (!event->commitString().isEmpty())
         settleAfterInput();
 }

@@ -7,7 +7,14 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <list>
+#include <mutex>
+#include <thread>
 
 // The connection's prepared statements by their SQL text, the most
 // recently used first. A statement is taken out while it runs, so a nested
@@ -56,6 +63,9 @@ private:
 };
 
 namespace {
+
+// Returns once every run begun with DbStatement::start has ended.
+void waitForStatementRuns();
 
 QString lastMessage(sqlite3* h)
 {
@@ -365,7 +375,9 @@ bool Database::open(int flags)
         return false;
     }
     sqlite3* h = nullptr;
-    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &h, flags, nullptr);
+    // Serialized: a statement begun with DbStatement::start runs on the
+    // statement thread.
+    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &h, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         m_lastError = lastMessage(h);
         sqlite3_close(h);
@@ -416,6 +428,9 @@ bool Database::CreateDatabase() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPE
 
 void Database::Close()
 {
+    // A run begun on this connection ends before its statement goes.
+    if (!m_prepared.empty())
+        waitForStatementRuns();
     m_cache.reset();
     for (const std::weak_ptr<DbStatement::State>& held : m_prepared)
         if (const std::shared_ptr<DbStatement::State> state = held.lock())
@@ -589,6 +604,178 @@ void DbStatement::execute(const QList<QVariant>& values)
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+}
+
+// --- DbStatementRun -----------------------------------------------------------
+
+struct DbStatementRun::Job {
+    DbStatement statement;
+    QList<QVariant> values;
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+};
+
+namespace {
+
+std::atomic<bool> statementThreadMade{false};
+
+// How long a caller watches for its run to end before it sleeps: a commit
+// on a local disk ends within a fraction of a millisecond, soon after the
+// caller has done its own work. Watching, it goes on the moment the run is
+// done instead of whenever the system next wakes it.
+constexpr auto kWatchBeforeSleep = std::chrono::microseconds(300);
+
+void pauseWhileWatching()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// The one thread that runs the statements begun with DbStatement::start,
+// one after the other. It lives from the first start to the end of the
+// program and sleeps while there is nothing to run.
+class StatementThread {
+public:
+    static StatementThread& Instance()
+    {
+        static StatementThread instance;
+        return instance;
+    }
+
+    void post(const std::shared_ptr<DbStatementRun::Job>& job)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_queue.push_back(job);
+        }
+        m_work.notify_one();
+    }
+
+    void wait(const DbStatementRun::Job& job)
+    {
+        const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
+        while (!job.done.load(std::memory_order_acquire)) {
+            if (std::chrono::steady_clock::now() >= until) {
+                std::unique_lock lock(m_mutex);
+                m_done.wait(lock, [&] { return job.done.load(std::memory_order_acquire); });
+                return;
+            }
+            pauseWhileWatching();
+        }
+    }
+
+    // Returns once every run posted so far has ended.
+    void waitIdle()
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return m_queue.empty() && !m_running; });
+    }
+
+    ~StatementThread()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_quit = true;
+        }
+        m_work.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    StatementThread()
+        : m_thread([this] { run(); })
+    {
+        statementThreadMade = true;
+    }
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_work.wait(lock, [&] { return m_quit || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            const std::shared_ptr<DbStatementRun::Job> job = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_running = true;
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                job->statement.execute(job->values);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            job->failure = std::move(failure);
+            job->done.store(true, std::memory_order_release);
+            m_running = false;
+            m_done.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::condition_variable m_done;
+    std::deque<std::shared_ptr<DbStatementRun::Job>> m_queue;
+    bool m_running = false;
+    bool m_quit = false;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
+void waitForStatementRuns()
+{
+    if (statementThreadMade)
+        StatementThread::Instance().waitIdle();
+}
+
+} // namespace
+
+DbStatementRun DbStatement::start(const QList<QVariant>& values)
+{
+    if (!m_state || !m_state->stmt)
+        throw DbError(QStringLiteral("The statement is not prepared."), SQLITE_MISUSE);
+    auto job = std::make_shared<DbStatementRun::Job>();
+    job->statement = *this;
+    job->values = values;
+    StatementThread::Instance().post(job);
+    return DbStatementRun(std::move(job));
+}
+
+DbStatementRun::DbStatementRun(std::shared_ptr<Job> job)
+    : m_job(std::move(job))
+{
+}
+
+DbStatementRun::~DbStatementRun() { finish(); }
+
+DbStatementRun& DbStatementRun::operator=(DbStatementRun&& other) noexcept
+{
+    if (this != &other) {
+        finish();
+        m_job = std::move(other.m_job);
+    }
+    return *this;
+}
+
+void DbStatementRun::finish() noexcept
+{
+    if (m_job)
+        StatementThread::Instance().wait(*m_job);
+}
+
+void DbStatementRun::wait()
+{
+    if (!m_job)
+        return;
+    StatementThread::Instance().wait(*m_job);
+    if (m_job->failure)
+        std::rethrow_exception(m_job->failure);
 }
 
 // --- Transaction ----------------------------------------------------------------

@@ -98,6 +98,8 @@ struct DbColumnInfo {
     bool primaryKey = false;
 };
 
+class DbStatementRun;
+
 // One statement of the program's own SQL, prepared once by whoever keeps
 // it (a bound control keeps its UPDATE) and run many times with new values,
 // with no SQL text made or looked up per run. It belongs to the connection
@@ -112,12 +114,46 @@ public:
     // Runs it with the values bound in order; a failure raises DbError and
     // leaves the statement ready for the next run.
     void execute(const QList<QVariant>& values);
+    // The same run, made on the program's one statement thread while the
+    // caller goes on with work of its own (a text area lays out the key's
+    // text while the disk commits it); DbStatementRun::wait() ends it.
+    // What the caller runs on the connection meanwhile waits its turn (the
+    // connection is serialized), and closing the connection waits for the
+    // runs begun on it.
+    DbStatementRun start(const QList<QVariant>& values);
 
 private:
     friend class Database;
     struct State;
     explicit DbStatement(std::shared_ptr<State> state);
     std::shared_ptr<State> m_state;
+};
+
+// One run begun by DbStatement::start. wait() returns once the run has
+// ended and raises what execute() would have raised (its DbError), at
+// every call; an object that goes unwaited waits (without raising) as it
+// goes.
+class DbStatementRun {
+public:
+    DbStatementRun() = default;
+    ~DbStatementRun();
+    DbStatementRun(DbStatementRun&&) noexcept = default;
+    DbStatementRun& operator=(DbStatementRun&& other) noexcept;
+    DbStatementRun(const DbStatementRun&) = delete;
+    DbStatementRun& operator=(const DbStatementRun&) = delete;
+
+    bool isBegun() const { return m_job != nullptr; }
+    void wait();
+
+    // What the statement thread runs: the statement, its values, and how
+    // the run ended.
+    struct Job;
+
+private:
+    friend class DbStatement;
+    explicit DbStatementRun(std::shared_ptr<Job> job);
+    void finish() noexcept;
+    std::shared_ptr<Job> m_job;
 };
 
 class Database {

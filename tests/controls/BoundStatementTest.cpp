@@ -9,12 +9,41 @@
 #include "qlnTextArea.h"
 #include "qlnTextfield.h"
 
+#include "DisplayDataGuard.h"
+#include "TableWriteLog.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
+// A case's label as the name of its test.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (ch == ' ')
+            ch = '_';
+    return name;
+}
+
+const ControlSpec kPremise[] = {{.name = "premise", .make = Make<qlnTextArea>, .rect = {0, 0, 200, 80}}};
+
 class BoundStatement : public ControlsTest {
 protected:
+    // A form of one bound text area, on the premise of the idea.
+    static std::unique_ptr<TestForm> PremiseForm(qint64 idea)
+    {
+        auto form = std::make_unique<TestForm>(kPremise);
+        form->setCurrentProjectID(idea);
+        return form;
+    }
+
     qint64 Scene(const QString& caption, const QVariant& ideaId = {})
     {
         db.ExecuteSQL(QStringLiteral("INSERT INTO Scenes (caption, Idea_id) VALUES (?, ?)"), {caption, ideaId});
@@ -25,10 +54,8 @@ protected:
 TEST_F(BoundStatement, EachKeystrokeIsCommittedBeforeTheNextOne)
 {
     const qint64 id = Idea(QStringLiteral("t"));
-    const ControlSpec spec[] = {{.name = "premise", .make = Make<qlnTextArea>, .rect = {0, 0, 200, 80}}};
-    TestForm form(spec);
-    form.setCurrentProjectID(id);
-    auto* area = form.get<qlnTextArea>("premise");
+    const std::unique_ptr<TestForm> form = PremiseForm(id);
+    auto* area = form->get<qlnTextArea>("premise");
 
     // Another connection to the file sees only what is committed.
     Database reader;
@@ -45,6 +72,120 @@ TEST_F(BoundStatement, EachKeystrokeIsCommittedBeforeTheNextOne)
     }
     PressKey(area, Qt::Key_Backspace);
     EXPECT_EQ(stored(), QStringLiteral("Onc"));
+}
+
+// A typed key's write is begun as the text changes and runs while the text
+// is laid out: what the area's signals start meanwhile may use the
+// database, and TextChanged comes once the key is stored.
+TEST_F(BoundStatement, WhatAKeysSignalsStartFindsTheDatabaseAsTheKeyLeavesIt)
+{
+    const qint64 id = Idea(QStringLiteral("t"));
+    const std::unique_ptr<TestForm> form = PremiseForm(id);
+    auto* area = form->get<qlnTextArea>("premise");
+    QStringList storedAtTextChanged;
+    QObject::connect(area, &qlnTextArea::TextChanged, [&] {
+        storedAtTextChanged << Column(QStringLiteral("Idea"), QStringLiteral("premise"), id).toString();
+    });
+    int readsWhileLaidOut = 0;
+    QObject::connect(area, &QPlainTextEdit::cursorPositionChanged, [&] {
+        readsWhileLaidOut += int(db.SelectSQL(QStringLiteral("SELECT count(*) FROM Idea WHERE id=?"), {id})
+                                     .first()
+                                     .int64(0));
+    });
+
+    TypeText(area, QStringLiteral("ab"));
+    PressKey(area, Qt::Key_Backspace);
+    PressKey(area, Qt::Key_Return);
+    EXPECT_EQ(storedAtTextChanged, (QStringList{QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("a"),
+                                                QStringLiteral("a\n")}));
+    EXPECT_GE(readsWhileLaidOut, 4);
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+// Where the area's own change would write nothing, a key writes nothing.
+struct SilentKeyCase {
+    const char* label;
+    std::function<std::function<void()>(qlnTextArea*)> hold; // returns the release
+};
+
+void PrintTo(const SilentKeyCase& c, std::ostream* os) { *os << c.label; }
+
+class SilentKey : public BoundStatement, public ::testing::WithParamInterface<SilentKeyCase> {};
+
+TEST_P(SilentKey, StoresNothing)
+{
+    const qint64 id = Idea(QStringLiteral("t"), QStringLiteral("premise"), QStringLiteral("kept"));
+    const std::unique_ptr<TestForm> form = PremiseForm(id);
+    auto* area = form->get<qlnTextArea>("premise");
+    area->dbDisplayData();
+    area->moveCursor(QTextCursor::End);
+    TableWriteLog log;
+    const std::function<void()> release = GetParam().hold(area);
+    TypeText(area, QStringLiteral("x"));
+    release();
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("keptx"));
+    EXPECT_TRUE(log.writes().isEmpty());
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("premise"), id).toString(), QStringLiteral("kept"));
+    // The next key is stored as ever, with all of the text.
+    TypeText(area, QStringLiteral("y"));
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("premise"), id).toString(), QStringLiteral("keptxy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SilentKey,
+    ::testing::Values(SilentKeyCase{"signals blocked",
+                                    [](qlnTextArea* a) -> std::function<void()> {
+                                        a->blockSignals(true);
+                                        return [a] { a->blockSignals(false); };
+                                    }},
+                      SilentKeyCase{"value put in by the program", [](qlnTextArea* a) -> std::function<void()> {
+                                        auto guard = std::make_shared<DisplayDataGuard>(*a);
+                                        return [guard]() mutable { guard.reset(); };
+                                    }}),
+    CaseName<SilentKeyCase>);
+
+// The paragraph being typed in keeps its shaped text between keys: it must
+// be laid out, and its cursor placed, as the same text put in at once.
+TEST_F(BoundStatement, TypedTextIsLaidOutAsTheSameTextPutInAtOnce)
+{
+    const qint64 id = Idea(QStringLiteral("t"));
+    const ControlSpec spec[] = {{.name = "premise", .make = Make<qlnTextArea>, .rect = {0, 0, 160, 200}},
+                                {.name = "whatif", .make = Make<qlnTextArea>, .rect = {170, 0, 160, 200}}};
+    TestForm form(spec);
+    form.setCurrentProjectID(id);
+    auto* typed = form.get<qlnTextArea>("premise");
+    auto* put = form.get<qlnTextArea>("whatif");
+    form.show();
+
+    TypeText(typed, QStringLiteral("A lighthouse that no ship needs any more, and a keeper who stays"));
+    for (int i = 0; i < 5; ++i)
+        PressKey(typed, Qt::Key_Backspace);
+    PressKey(typed, Qt::Key_Return);
+    TypeText(typed, QStringLiteral("WWW iii"));
+    PressKey(typed, Qt::Key_Home);
+    TypeText(typed, QStringLiteral("m"));
+    put->setPlainText(typed->toPlainText());
+    QTextCursor at = put->textCursor();
+    at.setPosition(typed->textCursor().position());
+    put->setTextCursor(at);
+
+    ASSERT_EQ(typed->toPlainText(),
+              QStringLiteral("A lighthouse that no ship needs any more, and a keeper who \nmWWW iii"));
+    // The case under test: the typed paragraphs keep their shaped text.
+    EXPECT_TRUE(typed->document()->firstBlock().layout()->cacheEnabled());
+    EXPECT_TRUE(typed->document()->lastBlock().layout()->cacheEnabled());
+    ASSERT_EQ(typed->document()->blockCount(), put->document()->blockCount());
+    for (int b = 0; b < typed->document()->blockCount(); ++b) {
+        const QTextLayout* a = typed->document()->findBlockByNumber(b).layout();
+        const QTextLayout* c = put->document()->findBlockByNumber(b).layout();
+        ASSERT_EQ(a->lineCount(), c->lineCount()) << "block " << b;
+        for (int l = 0; l < a->lineCount(); ++l) {
+            EXPECT_EQ(a->lineAt(l).textLength(), c->lineAt(l).textLength()) << "block " << b << " line " << l;
+            EXPECT_DOUBLE_EQ(a->lineAt(l).naturalTextWidth(), c->lineAt(l).naturalTextWidth());
+        }
+    }
+    EXPECT_EQ(typed->cursorRect(), put->cursorRect());
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("premise"), id).toString(), typed->toPlainText());
 }
 
 // A change to a control after its first write, and where its next write
@@ -113,13 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_TRUE(db.Connect());
                    },
                    "Scenes", "caption", false}),
-    [](const ::testing::TestParamInfo<RebindCase>& info) {
-        std::string name = info.param.label;
-        for (char& ch : name)
-            if (ch == ' ')
-                ch = '_';
-        return name;
-    });
+    CaseName<RebindCase>);
 
 TEST_F(BoundStatement, APopupWritesTheColumnItIsNowBoundTo)
 {

@@ -187,4 +187,53 @@ TEST_F(DatabaseWrapper, APreparedStatementRunsAgainAfterAFailureAndEndsWithItsCo
     EXPECT_EQ(moved.SelectSQL(QStringLiteral("SELECT n FROM t WHERE s='four'")).first().int64(0), 40);
 }
 
+TEST_F(DatabaseWrapper, AStartedRunIsCommittedWhenWaitedForAndRaisesItsFailureAtEveryWait)
+{
+    d.ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX t_s ON t (s)"));
+    d.ExecuteSQL(QStringLiteral("INSERT INTO t (s) VALUES ('taken')"));
+    DbStatement insert = d.Prepare(QStringLiteral("INSERT INTO t (n, s) VALUES (?, ?)"));
+    Database reader;
+    reader.setDatabaseFile(d.databaseFile());
+    ASSERT_TRUE(reader.Connect());
+
+    DbStatementRun stored = insert.start({1, QStringLiteral("one")});
+    EXPECT_TRUE(stored.isBegun());
+    stored.wait();
+    EXPECT_EQ(reader.SelectSQL(QStringLiteral("SELECT n FROM t WHERE s='one'")).first().int64(0), 1);
+
+    DbStatementRun refused = insert.start({2, QStringLiteral("taken")});
+    for (int wait = 0; wait < 2; ++wait) {
+        try {
+            refused.wait();
+            ADD_FAILURE() << "a refused run ended as stored";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("UNIQUE")));
+        }
+    }
+    // The statement is ready again, begun and run in place alike.
+    insert.start({3, QStringLiteral("three")}).wait();
+    insert.execute({4, QStringLiteral("four")});
+    EXPECT_EQ(reader.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t WHERE n IS NOT NULL")).first().text(0),
+              QStringLiteral("1,3,4"));
+    EXPECT_THROW(DbStatement().start({1}), DbError);
+}
+
+TEST_F(DatabaseWrapper, ARunNeverWaitedForEndsBeforeItsConnectionCloses)
+{
+    DbStatement insert = d.Prepare(QStringLiteral("INSERT INTO t (n) VALUES (?)"));
+    {
+        DbStatementRun first = insert.start({1});
+        DbStatementRun second = insert.start({2});
+        // Closing waits for both and then finalizes the statement.
+        d.Close();
+        EXPECT_FALSE(insert.isPreparedOn(d));
+    }
+    ASSERT_TRUE(d.Connect());
+    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t")).first().text(0), QStringLiteral("1,2"));
+    // A run that goes unwaited waits as it goes.
+    DbStatement again = d.Prepare(QStringLiteral("INSERT INTO t (n) VALUES (?)"));
+    again.start({3});
+    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT count(*) FROM t")).first().int64(0), 3);
+}
+
 } // namespace

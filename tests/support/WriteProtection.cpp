@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/fsuid.h>
 #include <unistd.h>
 
 namespace {
@@ -49,9 +48,11 @@ WriteProtection::WriteProtection(const QStringList& paths)
         QFile::setPermissions(absolute, protectedBits);
     }
     if (asRoot) {
-        setfsgid(kOrdinaryGroup);
-        setfsuid(kOrdinaryUser);
-        m_switchedUser = true;
+        // For every thread of the process (the C library hands the change
+        // to each), as a writer's whole program meets a read-only folder:
+        // the program writes from more than one thread.
+        if (setegid(kOrdinaryGroup) == 0 && seteuid(kOrdinaryUser) == 0)
+            m_switchedUser = true;
     }
     m_active = true;
 }
@@ -63,8 +64,8 @@ void WriteProtection::lift()
     if (!m_active)
         return;
     if (m_switchedUser) {
-        setfsuid(0);
-        setfsgid(0);
+        if (seteuid(0) != 0 || setegid(0) != 0)
+            qFatal("cannot take back the user of the tests");
     }
     // The protected paths were saved after the folders above them; they
     // are given back first.
