@@ -1,17 +1,118 @@
 #include "HttpClient.h"
 
+// libcurl is called through the table below, never linked by name.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <QFileInfo>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
-void initCurlOnce()
+// libcurl and the libraries it needs (its TLS, compression, name-lookup and
+// authentication libraries: several MiB) are loaded by the first transfer,
+// on the thread that makes it, and let go again when the last transfer
+// under way has ended; a program that makes no transfer never maps them.
+// A transfer that was cancelled (the program quits, its window closes)
+// leaves them loaded, so that its end is not held by the unloading: the
+// next transfer's end lets them go.
+class Curl {
+public:
+    CURLcode (*global_init)(long);
+    void (*global_cleanup)();
+    curl_version_info_data* (*version_info)(CURLversion);
+    CURL* (*easy_init)();
+    void (*easy_cleanup)(CURL*);
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    const char* (*easy_strerror)(CURLcode);
+    CURLM* (*multi_init)();
+    CURLMcode (*multi_cleanup)(CURLM*);
+    CURLMcode (*multi_add_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_remove_handle)(CURLM*, CURL*);
+    CURLMcode (*multi_perform)(CURLM*, int*);
+    CURLMcode (*multi_poll)(CURLM*, struct curl_waitfd*, unsigned int, int, int*);
+    CURLMcode (*multi_wakeup)(CURLM*);
+    CURLMsg* (*multi_info_read)(CURLM*, int*);
+    const char* (*multi_strerror)(CURLMcode);
+
+    // The loaded library for one transfer, or nullptr when it cannot be
+    // loaded or set up; each Acquire that succeeds is ended by one Release.
+    static const Curl* Acquire();
+    static void Release(bool unload);
+
+private:
+    bool load(void* library);
+
+    static std::mutex s_mutex;
+    static Curl s_curl;
+    static void* s_library;
+    static int s_users;
+};
+
+std::mutex Curl::s_mutex;
+Curl Curl::s_curl;
+void* Curl::s_library = nullptr;
+int Curl::s_users = 0;
+
+bool Curl::load(void* library)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    bool all = true;
+    auto resolve = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        all = all && function;
+    };
+    resolve(global_init, "curl_global_init");
+    resolve(global_cleanup, "curl_global_cleanup");
+    resolve(version_info, "curl_version_info");
+    resolve(easy_init, "curl_easy_init");
+    resolve(easy_cleanup, "curl_easy_cleanup");
+    resolve(easy_setopt, "curl_easy_setopt");
+    resolve(easy_getinfo, "curl_easy_getinfo");
+    resolve(easy_strerror, "curl_easy_strerror");
+    resolve(multi_init, "curl_multi_init");
+    resolve(multi_cleanup, "curl_multi_cleanup");
+    resolve(multi_add_handle, "curl_multi_add_handle");
+    resolve(multi_remove_handle, "curl_multi_remove_handle");
+    resolve(multi_perform, "curl_multi_perform");
+    resolve(multi_poll, "curl_multi_poll");
+    resolve(multi_wakeup, "curl_multi_wakeup");
+    resolve(multi_info_read, "curl_multi_info_read");
+    resolve(multi_strerror, "curl_multi_strerror");
+    return all;
+}
+
+const Curl* Curl::Acquire()
+{
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    if (!s_library) {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        // Its global set-up loads the TLS library's configuration, on the
+        // thread of the transfer: a window opening does not wait for it.
+        if (!s_curl.load(library) || s_curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            dlclose(library);
+            return nullptr;
+        }
+        s_library = library;
+    }
+    ++s_users;
+    return &s_curl;
+}
+
+void Curl::Release(bool unload)
+{
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    if (--s_users > 0 || !unload || !s_library)
+        return;
+    s_curl.global_cleanup();
+    dlclose(s_library);
+    s_library = nullptr;
 }
 
 struct BodySink {
@@ -41,10 +142,10 @@ int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 // The system's trust store as a folder of hashed certificates, when libcurl
 // names one that exists; none otherwise.
-const char* trustFolder()
+const char* trustFolder(const Curl& curl)
 {
-    static const QByteArray folder = [] {
-        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    static const QByteArray folder = [&] {
+        const curl_version_info_data* info = curl.version_info(CURLVERSION_NOW);
         if (!info || info->age < CURLVERSION_SEVENTH || !info->capath)
             return QByteArray();
         const QByteArray path(info->capath);
@@ -87,28 +188,42 @@ void HttpClient::cancel()
 {
     m_cancelled.store(true);
     std::lock_guard<std::mutex> lock(m_mutex);
+    // Set only while a transfer runs, which holds the library loaded.
     if (m_multi)
-        curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+        static_cast<const Curl*>(m_curl)->multi_wakeup(static_cast<CURLM*>(m_multi));
 }
 
 HttpResponse HttpClient::perform(const HttpRequest& request)
 {
-    // On the thread of the first transfer: libcurl's set-up loads the TLS
-    // library's configuration, which a window opening should not wait for.
-    initCurlOnce();
     HttpResponse response;
     if (m_cancelled.load()) {
         response.outcome = HttpResponse::Outcome::Cancelled;
         return response;
     }
+    const Curl* curl = Curl::Acquire();
+    if (!curl) {
+        response.error = QStringLiteral("The HTTP client could not be set up.");
+        return response;
+    }
+    struct Lease {
+        const HttpResponse& response;
+        ~Lease() { Curl::Release(response.outcome != HttpResponse::Outcome::Cancelled); }
+    } lease{response};
+    response = transfer(curl, request);
+    return response;
+}
 
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+HttpResponse HttpClient::transfer(const void* library, const HttpRequest& request)
+{
+    const Curl* curl = static_cast<const Curl*>(library);
+    HttpResponse response;
+    CURL* easy = curl->easy_init();
+    CURLM* multi = curl->multi_init();
     if (!easy || !multi) {
         if (easy)
-            curl_easy_cleanup(easy);
+            curl->easy_cleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
+            curl->multi_cleanup(multi);
         response.error = QStringLiteral("The HTTP client could not be set up.");
         return response;
     }
@@ -118,44 +233,45 @@ HttpResponse HttpClient::perform(const HttpRequest& request)
     const QByteArray agent = request.userAgent.toUtf8();
     BodySink sink{&response.body, std::max<qint64>(0, request.maxBodyBytes)};
 
-    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl->easy_setopt(easy, CURLOPT_URL, url.constData());
+    curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     // TLS 1.2 or later whenever the address is https, in whatever letter
     // case it is written; the peer and the host name are verified.
-    curl_easy_setopt(easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easy_setopt(easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // The same trust store, read one certificate at a time as the handshake
     // needs it rather than the whole bundle parsed before the first byte is
     // sent: that parse cannot be cancelled, and a quit would wait for it.
-    if (const char* folder = trustFolder()) {
-        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-        curl_easy_setopt(easy, CURLOPT_CAPATH, folder);
+    if (const char* folder = trustFolder(*curl)) {
+        curl->easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        curl->easy_setopt(easy, CURLOPT_CAPATH, folder);
     }
     const long total = boundedMs(request.totalTimeout);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(total, boundedMs(request.connectTimeout)));
+    curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
+    curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(total, boundedMs(request.connectTimeout)));
     // No signals: the client may run on a worker thread.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (!agent.isEmpty())
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, agent.constData());
+        curl->easy_setopt(easy, CURLOPT_USERAGENT, agent.constData());
     if (request.method == HttpRequest::Method::Head)
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl->easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (sink.cap > 0)
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.cap));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkCancelled);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &m_cancelled);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+        curl->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.cap));
+    curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
+    curl->easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    curl->easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl->easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+    curl->easy_setopt(easy, CURLOPT_XFERINFODATA, &m_cancelled);
+    curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
 
-    curl_multi_add_handle(multi, easy);
+    curl->multi_add_handle(multi, easy);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_multi = multi;
+        m_curl = curl;
     }
 
     // The wait wakes when data arrives, when one of libcurl's timers (the
@@ -163,42 +279,43 @@ HttpResponse HttpClient::perform(const HttpRequest& request)
     int running = 1;
     CURLMcode mc = CURLM_OK;
     if (!m_cancelled.load())
-        mc = curl_multi_perform(multi, &running);
+        mc = curl->multi_perform(multi, &running);
     while (mc == CURLM_OK && running && !m_cancelled.load()) {
-        mc = curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        mc = curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
         if (mc != CURLM_OK || m_cancelled.load())
             break;
-        mc = curl_multi_perform(multi, &running);
+        mc = curl->multi_perform(multi, &running);
     }
 
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_multi = nullptr;
+        m_curl = nullptr;
     }
 
     bool done = false;
     CURLcode code = CURLE_OK;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl->multi_info_read(multi, &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
             code = message->data.result;
             done = true;
         }
     }
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_multi_cleanup(multi);
+    curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl->multi_remove_handle(multi, easy);
+    curl->easy_cleanup(easy);
+    curl->multi_cleanup(multi);
 
     if (!done) {
         response.outcome = m_cancelled.load() ? HttpResponse::Outcome::Cancelled : HttpResponse::Outcome::Failed;
         if (mc != CURLM_OK)
-            response.error = QString::fromUtf8(curl_multi_strerror(mc));
+            response.error = QString::fromUtf8(curl->multi_strerror(mc));
     } else {
         response.outcome = outcomeOf(code, sink.tooLarge);
         if (code != CURLE_OK)
-            response.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code));
+            response.error = QString::fromUtf8(errorText[0] ? errorText : curl->easy_strerror(code));
     }
     response.status = status;
     if (response.outcome != HttpResponse::Outcome::Completed)

@@ -6,8 +6,8 @@
 // A transfer can be cancelled from any thread.
 //
 // One client object runs one transfer at a time; different objects may run
-// on different threads at once (libcurl's global set-up is done once, by
-// the first transfer).
+// on different threads at once. libcurl is loaded by the first transfer and
+// let go when no transfer is under way (see HttpClient.cpp).
 
 #include <QByteArray>
 #include <QString>
@@ -73,9 +73,13 @@ public:
     bool isCancelled() const { return m_cancelled.load(); }
 
 private:
+    // The transfer on the loaded library (whose table it is given).
+    HttpResponse transfer(const void* library, const HttpRequest& request);
+
     std::atomic<bool> m_cancelled{false};
-    // The multi handle of the running transfer, so that cancel() can wake
-    // its wait; guarded by m_mutex.
+    // The multi handle of the running transfer and the library it runs
+    // on, so that cancel() can wake its wait; guarded by m_mutex.
     std::mutex m_mutex;
     void* m_multi = nullptr;
+    const void* m_curl = nullptr;
 };

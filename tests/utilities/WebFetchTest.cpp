@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -199,6 +200,46 @@ TEST(HttpClient, CancelFromAnotherThreadEndsALongTransferAtOnce)
     EXPECT_LT(clock.elapsed(), 5000);
     // A cancelled client stays cancelled.
     EXPECT_EQ(client.perform(r).outcome, HttpResponse::Outcome::Cancelled);
+}
+
+// Whether libcurl is mapped into this process now.
+bool curlLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcurl.so");
+}
+
+TEST(HttpClient, LibcurlIsLoadedWhileTransfersRunAndLetGoAfterTheLast)
+{
+    Server page(Server::Mode::Answer, Server::reply(200, "OK", kPage));
+    Server silent(Server::Mode::Silent);
+    // A finished transfer lets the library go, also after cancelled ones.
+    ASSERT_EQ(HttpClient().perform(requestTo(page.url())).outcome, HttpResponse::Outcome::Completed);
+    EXPECT_FALSE(curlLoaded());
+
+    // Two at once: the one that ends first leaves it to the other.
+    HttpClient waiting;
+    HttpRequest r = requestTo(silent.url());
+    r.totalTimeout = 20s;
+    r.connectTimeout = 20s;
+    HttpResponse cancelled;
+    std::thread worker([&] { cancelled = waiting.perform(r); });
+    QElapsedTimer clock;
+    clock.start();
+    while (silent.connectionCount() == 0 && clock.elapsed() < 5000)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_TRUE(curlLoaded());
+    const HttpResponse other = HttpClient().perform(requestTo(page.url()));
+    EXPECT_EQ(other.outcome, HttpResponse::Outcome::Completed);
+    EXPECT_EQ(other.body, kPage);
+    EXPECT_TRUE(curlLoaded());
+    waiting.cancel();
+    worker.join();
+    EXPECT_EQ(cancelled.outcome, HttpResponse::Outcome::Cancelled);
+    // A cancelled transfer does not wait for the unloading.
+    EXPECT_TRUE(curlLoaded());
+    EXPECT_EQ(HttpClient().perform(requestTo(page.url())).outcome, HttpResponse::Outcome::Completed);
+    EXPECT_FALSE(curlLoaded());
 }
 
 TEST(HttpBackgroundRequest, HandsTheResponseToTheUserInterfaceThread)
