@@ -6,6 +6,8 @@
 // (comma-separated, one press each: tiles that open windows) and notes
 // the memory again once every new window has painted and the loop is idle,
 // writes the figures to the file and quits the program the ordinary way.
+// QN_PROBE_SMAPS and QN_PROBE_SMAPS_WINDOWS name files for the memory map
+// (/proc/self/smaps) at those two moments, for finding where memory lies.
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -78,6 +80,17 @@ protected:
     }
 
 private:
+    // /proc/self/smaps into the file the variable names, if it is set.
+    static void dumpMemoryMap(const char* variable)
+    {
+        if (!qEnvironmentVariableIsSet(variable))
+            return;
+        QFile in(QStringLiteral("/proc/self/smaps"));
+        QFile out(qEnvironmentVariable(variable));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
+            out.write(in.readAll());
+    }
+
     enum class Stage { WaitMainPaint, WaitMainIdle, WaitWindowsPaint, WaitWindowsIdle, Done };
 
     void armIdle()
@@ -92,12 +105,7 @@ private:
         disconnect(m_idle);
         if (m_stage == Stage::WaitMainIdle) {
             // Where the memory lies, mapping by mapping, when asked.
-            if (qEnvironmentVariableIsSet("QN_PROBE_SMAPS")) {
-                QFile in(QStringLiteral("/proc/self/smaps"));
-                QFile out(qEnvironmentVariable("QN_PROBE_SMAPS"));
-                if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly))
-                    out.write(in.readAll());
-            }
+            dumpMemoryMap("QN_PROBE_SMAPS");
             m_report += QStringLiteral("idle_ns=%1\nrss_idle_kib=%2\n").arg(monotonicNs()).arg(residentKiB());
             if (m_pressNames.isEmpty()) {
                 finish(QString());
@@ -109,6 +117,7 @@ private:
             // Outside the dispatcher's signal: a press may run a nested loop.
             QTimer::singleShot(0, this, [this] { press(); });
         } else if (m_stage == Stage::WaitWindowsIdle) {
+            dumpMemoryMap("QN_PROBE_SMAPS_WINDOWS");
             m_report += QStringLiteral("rss_windows_kib=%1\nwindows=%2\n").arg(residentKiB()).arg(m_painted.size());
             finish(QString());
         }
