@@ -45,6 +45,9 @@ void qlnTextArea::typedChange(int from, int, int added)
 void qlnTextArea::keyPressEvent(QKeyEvent* event)
 {
     const QScopedValueRollback<bool> typing(m_typing, true);
+    // The thread that commits the key's write wakes while the key is read.
+    if (!isReadOnly())
+        DbStatementRun::Expect();
     QPlainTextEdit::keyPressEvent(event);
 }
 

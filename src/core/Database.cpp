@@ -624,6 +624,9 @@ std::atomic<bool> statementThreadMade{false};
 // caller has done its own work. Watching, it goes on the moment the run is
 // done instead of whenever the system next wakes it.
 constexpr auto kWatchBeforeSleep = std::chrono::microseconds(300);
+// How long the statement thread, told that a run is about to begin,
+// watches for it before it sleeps again.
+constexpr auto kWatchForExpectedRun = std::chrono::microseconds(200);
 
 void pauseWhileWatching()
 {
@@ -652,6 +655,16 @@ public:
         {
             const std::lock_guard lock(m_mutex);
             m_queue.push_back(job);
+            m_queued.store(true, std::memory_order_release);
+        }
+        m_work.notify_one();
+    }
+
+    void expect()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_expecting = true;
         }
         m_work.notify_one();
     }
@@ -698,11 +711,22 @@ private:
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_work.wait(lock, [&] { return m_quit || !m_queue.empty(); });
+            m_work.wait(lock, [&] { return m_quit || !m_queue.empty() || m_expecting; });
+            if (m_queue.empty() && m_expecting && !m_quit) {
+                // Awake already when the run is posted.
+                m_expecting = false;
+                lock.unlock();
+                const auto until = std::chrono::steady_clock::now() + kWatchForExpectedRun;
+                while (!m_queued.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+                    pauseWhileWatching();
+                lock.lock();
+                continue;
+            }
             if (m_queue.empty())
                 return;
             const std::shared_ptr<DbStatementRun::Job> job = std::move(m_queue.front());
             m_queue.pop_front();
+            m_queued.store(!m_queue.empty(), std::memory_order_release);
             m_running = true;
             lock.unlock();
             std::exception_ptr failure;
@@ -723,6 +747,8 @@ private:
     std::condition_variable m_work;
     std::condition_variable m_done;
     std::deque<std::shared_ptr<DbStatementRun::Job>> m_queue;
+    std::atomic<bool> m_queued{false}; // the queue holds a run: read without the lock
+    bool m_expecting = false;
     bool m_running = false;
     bool m_quit = false;
     std::thread m_thread; // last: it starts once the rest is made
@@ -735,6 +761,8 @@ void waitForStatementRuns()
 }
 
 } // namespace
+
+void DbStatementRun::Expect() { StatementThread::Instance().expect(); }
 
 DbStatementRun DbStatement::start(const QList<QVariant>& values)
 {

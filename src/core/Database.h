@@ -145,6 +145,10 @@ public:
     bool isBegun() const { return m_job != nullptr; }
     void wait();
 
+    // A run is likely to begin within a moment (a key is being handled):
+    // the statement thread wakes now, so that it is ready when it does.
+    static void Expect();
+
     // What the statement thread runs: the statement, its values, and how
     // the run ended.
     struct Job;

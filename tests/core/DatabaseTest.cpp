@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -216,6 +219,17 @@ TEST_F(DatabaseWrapper, AStartedRunIsCommittedWhenWaitedForAndRaisesItsFailureAt
     EXPECT_EQ(reader.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t WHERE n IS NOT NULL")).first().text(0),
               QStringLiteral("1,3,4"));
     EXPECT_THROW(DbStatement().start({1}), DbError);
+
+    // A run said to be coming, begun at once or long after or never, runs
+    // as any other.
+    DbStatementRun::Expect();
+    insert.start({5, QStringLiteral("five")}).wait();
+    DbStatementRun::Expect();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    insert.start({6, QStringLiteral("six")}).wait();
+    DbStatementRun::Expect();
+    EXPECT_EQ(reader.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t WHERE n > 4")).first().text(0),
+              QStringLiteral("5,6"));
 }
 
 TEST_F(DatabaseWrapper, ARunNeverWaitedForEndsBeforeItsConnectionCloses)
