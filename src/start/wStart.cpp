@@ -25,6 +25,7 @@
 #include "wNarrativeDevice.h"
 #include "wPOP.h"
 #include "wPointOfView.h"
+#include "wSceneEventSynthesis.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 #include "wTropes.h"
@@ -65,7 +66,7 @@ const ToolTile kTiles[] = {
     {"ImageViewer4", OpenWindow<wPOP>},
     {"ImageViewer5", OpenWindow<wNarrativeDevice>},
     {"ImageViewer6", OpenWindow<wPointOfView>},
-    {"ImageViewer7", nullptr},  // wSceneEventSynthesis
+    {"ImageViewer7", OpenWindow<wSceneEventSynthesis>},
     {"ImageViewer8", nullptr},  // wFiveCommandments
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
     {"ImageViewer11", OpenWindow<wTropes>},
