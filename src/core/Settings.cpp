@@ -14,4 +14,5 @@ QString homePage() { return QString::fromUtf8(QuillnestBuild::HomePage); }
 QString connectivityCheckUrl() { return QString::fromUtf8(QuillnestBuild::ConnectivityCheckUrl); }
 QString versionPageUrl() { return QString::fromUtf8(QuillnestBuild::VersionPageUrl); }
 QString downloadPageUrl() { return QString::fromUtf8(QuillnestBuild::DownloadPageUrl); }
+QString archetypePictureFolder() { return QString::fromUtf8(QuillnestBuild::ArchetypePictureFolder); }
 } // namespace Settings

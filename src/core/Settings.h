@@ -20,4 +20,6 @@ QString connectivityCheckUrl();
 // that the notice of a newer version opens (both https).
 QString versionPageUrl();
 QString downloadPageUrl();
+// The maker's folder of archetype pictures (https, ending in "/").
+QString archetypePictureFolder();
 } // namespace Settings
