@@ -60,9 +60,10 @@ TEST_F(AvatarWindow, OpensWithTheIdeasAvatarsListedNoneShownAndTheLookupsFilled)
     EXPECT_GT(f->AvatarSex_id()->count(), 0);
     EXPECT_EQ(f->AvatarRole_id()->currentIndex(), -1);
     EXPECT_EQ(f->btnAction()->text(), QStringLiteral("Add avatar!"));
-    // Nothing has raised a key yet: the panel is empty.
-    EXPECT_EQ(w->ctHTML1()->fld(), QString());
-    EXPECT_EQ(Buttons(w), (QList<bool>{false, false, false}));
+    // The chooser's first methodology is the first key the form raised.
+    EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("1||CharacterMethodology"));
+    EXPECT_TRUE(w->ctHTML1()->html()->toPlainText().startsWith(QStringLiteral("Jungian archetype")));
+    EXPECT_EQ(Buttons(w), (QList<bool>{false, true, true}));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
