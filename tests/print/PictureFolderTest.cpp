@@ -5,34 +5,19 @@
 #include "HtmlViewer.h"
 #include "LoopbackHttpServer.h"
 #include "PictureFolder.h"
+#include "PictureServing.h"
 #include "RedPixels.h"
 #include "Settings.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTextDocument>
-#include <QThread>
 
 namespace {
 
 using Server = LoopbackHttpServer;
-
-// Sets the folder for the scope of a test and puts back the one before.
-class ScopedPictureFolder {
-public:
-    explicit ScopedPictureFolder(const PictureFolder& folder)
-        : m_previous(PictureFolder::SetCurrent(folder))
-    {
-    }
-    ~ScopedPictureFolder() { PictureFolder::SetCurrent(m_previous); }
-
-private:
-    PictureFolder m_previous;
-};
 
 PictureFolder Folder(const QString& url, bool loopbackHttp = false)
 {
@@ -43,32 +28,9 @@ PictureFolder Folder(const QString& url, bool loopbackHttp = false)
     return folder;
 }
 
-QByteArray RedPng(int size)
-{
-    QImage picture(size, size, QImage::Format_RGB32);
-    picture.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray PngReply(const QByteArray& png)
 {
     return Server::reply(200, "OK", png, "Content-Type: image/png\r\n");
-}
-
-// Runs the event loop until the viewer's pictures have arrived or failed.
-void WaitForPictures(const HtmlViewer& viewer)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (viewer.picturesLoading() && clock.elapsed() < 10000) {
-        QApplication::processEvents();
-        QThread::msleep(2);
-    }
-    QApplication::processEvents();
 }
 
 int RedPixels(HtmlViewer& viewer) { return RedPixelCount(viewer.grab().toImage()); }
@@ -171,7 +133,7 @@ TEST(PictureFolderTest, TheBuildsFolderIsTheMakersOverHttpsAndLoadsOnlyWhenThePr
 
 TEST(PictureFolderTest, TheViewerShowsAPictureOfTheFolderWhenItArrivesAndKeepsIt)
 {
-    Server server(Server::Mode::Answer, PngReply(RedPng(40)));
+    Server server(Server::Mode::Answer, PngReply(RedPng({40, 40})));
     const ScopedPictureFolder scoped(Folder(server.url(QStringLiteral("/quillnest/pictures/")), true));
     HtmlViewer viewer;
     viewer.resize(320, 240);
@@ -198,7 +160,7 @@ TEST(PictureFolderTest, TheViewerShowsAPictureOfTheFolderWhenItArrivesAndKeepsIt
 
 TEST(PictureFolderTest, TheViewerAsksNothingForAPictureOutsideTheFolderOrWithLoadingOff)
 {
-    Server server(Server::Mode::Answer, PngReply(RedPng(40)));
+    Server server(Server::Mode::Answer, PngReply(RedPng({40, 40})));
     for (const bool loading : {true, false}) {
         PictureFolder folder = Folder(server.url(QStringLiteral("/quillnest/pictures/")), true);
         folder.load = loading;
@@ -221,7 +183,7 @@ TEST(PictureFolderTest, TheViewerAsksNothingForAPictureOutsideTheFolderOrWithLoa
 
 TEST(PictureFolderTest, AReplyThatIsNoPictureOrComesTooLateOrTooLargeShowsNothingUntilTheNextPage)
 {
-    const QByteArray big = RedPng(1200);
+    const QByteArray big = RedPng({1200, 1200});
     PictureFolder tight;
     tight.maxBodyBytes = big.size() - 1;
     tight.totalTimeout = std::chrono::milliseconds(300);
@@ -231,7 +193,7 @@ TEST(PictureFolderTest, AReplyThatIsNoPictureOrComesTooLateOrTooLargeShowsNothin
         QByteArray reply;
     };
     const Case cases[] = {
-        {"not found", Server::Mode::Answer, Server::reply(404, "Not Found", RedPng(40))},
+        {"not found", Server::Mode::Answer, Server::reply(404, "Not Found", RedPng({40, 40}))},
         {"not a picture", Server::Mode::Answer, Server::reply(200, "OK", "<html>moved</html>")},
         {"too large", Server::Mode::Answer, PngReply(big)},
         {"no answer", Server::Mode::Silent, {}},
