@@ -4,10 +4,12 @@
 
 #include "AvatarFixture.h"
 #include "HtmlViewer.h"
+#include "OpenWindows.h"
 #include "WidgetDriver.h"
 #include "ctHTML.h"
 #include "qlnMouseLabel.h"
 #include "wAvatarDevelopment.h"
+#include "wNarrativeDevice.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -97,6 +99,26 @@ TEST_F(AvatarWindow, AnItemItDoesNotKnowIsReportedAndTheWindowStaysOpen)
         ASSERT_FALSE(windows.last().isNull());
         EXPECT_TRUE(w->isVisible());
     }
+}
+
+TEST_F(AvatarWindow, TheNarrativeDeviceButtonOpensANewNarrativeDeviceWindowAndThenClosesThisOne)
+{
+    for (int opened = 1; opened <= 2; ++opened) {
+        wAvatarDevelopment* w = make();
+        w->show();
+        w->ctAvatar1()->Button2()->click();
+        const QList<wNarrativeDevice*> tools = OpenWindows<wNarrativeDevice>();
+        EXPECT_EQ(tools.size(), opened);
+        for (wNarrativeDevice* tool : tools)
+            EXPECT_EQ(tool->parentWidget(), nullptr);
+        // The avatar window closes once the press has returned.
+        EXPECT_TRUE(w->isVisible());
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(windows.last().isNull());
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+    qDeleteAll(OpenWindows<wNarrativeDevice>());
 }
 
 TEST_F(AvatarWindow, EnlargingHeightensTheFormOnlyAndWidensAndHeightensThePanel)
