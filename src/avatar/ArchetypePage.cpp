@@ -68,14 +68,6 @@ const QString kArchetypeQuery = QStringLiteral(
     "CharacterMethodology ON CharacterMethodology.id = CharacterGoal.CharacterMethodology_id WHERE ( "
     "CharacterArchetype.id = ? )");
 
-QString LineEndsAsBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return text;
-}
-
 } // namespace
 
 QString ArchetypePicture(const QString& image)

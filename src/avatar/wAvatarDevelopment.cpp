@@ -6,6 +6,7 @@
 #include "ctAvatar.h"
 #include "ctHTML.h"
 #include "wNarrativeDevice.h"
+#include "wPOP.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,7 +58,9 @@ wAvatarDevelopment::wAvatarDevelopment(QWidget* parent)
 void wAvatarDevelopment::ctAvatar1_CallWindow(const QString& item)
 {
     QWidget* other = nullptr;
-    if (item == QLatin1String("ND")) {
+    if (item == QLatin1String("POP")) {
+        other = new wPOP();
+    } else if (item == QLatin1String("ND")) {
         other = new wNarrativeDevice();
     } else {
         MsgBox(QStringLiteral("Ooops - I don't know this item: ") + item);

@@ -4,10 +4,10 @@
 // explanation panel on the right. The form's help keys go to the panel,
 // and closing the explanation clears the form's key, which clears the
 // panel (qlnHelpWindow). When the form asks for another tool (CallWindow:
-// "ND" the Narrative Device) the window opens a new window of it and then
-// closes itself, once the form's handler has returned; an item it does not
-// know is reported and the window stays. Every other behaviour is the
-// form's.
+// "POP" the Proposition of Possibility, "ND" the Narrative Device) the
+// window opens a new window of it and then closes itself, once the form's
+// handler has returned; an item it does not know is reported and the
+// window stays. Every other behaviour is the form's.
 //
 // The start window makes a new one at each press of the avatar tile and
 // shows it: `(new wAvatarDevelopment())->show();`. It builds and fills its

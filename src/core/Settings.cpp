@@ -15,4 +15,27 @@ QString connectivityCheckUrl() { return QString::fromUtf8(QuillnestBuild::Connec
 QString versionPageUrl() { return QString::fromUtf8(QuillnestBuild::VersionPageUrl); }
 QString downloadPageUrl() { return QString::fromUtf8(QuillnestBuild::DownloadPageUrl); }
 QString archetypePictureFolder() { return QString::fromUtf8(QuillnestBuild::ArchetypePictureFolder); }
+
+namespace {
+SourceLink link(const char* url, const char* text) { return {QString::fromUtf8(url), QString::fromUtf8(text)}; }
+} // namespace
+
+SourceLink genreTimeSource() { return link(QuillnestBuild::GenreTimeSourceUrl, QuillnestBuild::GenreTimeSourceText); }
+SourceLink genreStructureSource()
+{
+    return link(QuillnestBuild::GenreStructureSourceUrl, QuillnestBuild::GenreStructureSourceText);
+}
+SourceLink genreStyleSource()
+{
+    return link(QuillnestBuild::GenreStyleSourceUrl, QuillnestBuild::GenreStyleSourceText);
+}
+SourceLink genreRealitySource()
+{
+    return link(QuillnestBuild::GenreRealitySourceUrl, QuillnestBuild::GenreRealitySourceText);
+}
+SourceLink genreOverviewSource()
+{
+    return link(QuillnestBuild::GenreOverviewSourceUrl, QuillnestBuild::GenreOverviewSourceText);
+}
+QString genreContentSourceText() { return QString::fromUtf8(QuillnestBuild::GenreContentSourceText); }
 } // namespace Settings

@@ -10,6 +10,7 @@
 #include "qlnMouseLabel.h"
 #include "wAvatarDevelopment.h"
 #include "wNarrativeDevice.h"
+#include "wPOP.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -101,24 +102,34 @@ TEST_F(AvatarWindow, AnItemItDoesNotKnowIsReportedAndTheWindowStaysOpen)
     }
 }
 
-TEST_F(AvatarWindow, TheNarrativeDeviceButtonOpensANewNarrativeDeviceWindowAndThenClosesThisOne)
+// Presses the button in a new avatar window, twice: each press opens one
+// more window of the tool and closes its avatar window once the press has
+// returned.
+template <class Tool>
+void PressOpensItsToolAndCloses(QList<QPointer<wAvatarDevelopment>>& windows, QPushButton* (ctAvatar::*button)() const)
 {
     for (int opened = 1; opened <= 2; ++opened) {
-        wAvatarDevelopment* w = make();
+        wAvatarDevelopment* w = new wAvatarDevelopment();
+        windows << w;
         w->show();
-        w->ctAvatar1()->Button2()->click();
-        const QList<wNarrativeDevice*> tools = OpenWindows<wNarrativeDevice>();
+        (w->ctAvatar1()->*button)()->click();
+        const QList<Tool*> tools = OpenWindows<Tool>();
         EXPECT_EQ(tools.size(), opened);
-        for (wNarrativeDevice* tool : tools)
+        for (Tool* tool : tools)
             EXPECT_EQ(tool->parentWidget(), nullptr);
-        // The avatar window closes once the press has returned.
         EXPECT_TRUE(w->isVisible());
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(windows.last().isNull());
     }
+    qDeleteAll(OpenWindows<Tool>());
+}
+
+TEST_F(AvatarWindow, ThePopAndNarrativeDeviceButtonsOpenANewWindowOfTheirToolAndThenCloseThisOne)
+{
+    PressOpensItsToolAndCloses<wPOP>(windows, &ctAvatar::Button1);
+    PressOpensItsToolAndCloses<wNarrativeDevice>(windows, &ctAvatar::Button2);
     EXPECT_TRUE(messages->texts().isEmpty());
-    qDeleteAll(OpenWindows<wNarrativeDevice>());
 }
 
 TEST_F(AvatarWindow, EnlargingHeightensTheFormOnlyAndWidensAndHeightensThePanel)
