@@ -164,6 +164,16 @@ TEST_F(AvatarCopy, AnAvatarThatIsGoneOrAWriteThatFailsCopiesNothingAndSaysSo)
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("The avatar was not copied: it no longer exists.")});
 
+    // A row that cannot be read.
+    messages->clear();
+    choose(a);
+    db.ExecuteSQL(QStringLiteral("ALTER TABLE Avatar RENAME TO AvatarGone"));
+    copy(Into(QStringLiteral("The Harbour")));
+    db.ExecuteSQL(QStringLiteral("ALTER TABLE AvatarGone RENAME TO Avatar"));
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("Error: ")));
+
     messages->clear();
     const qint64 b = AddAvatar(idea, QStringLiteral("Ben"));
     form->ctAvatarList1()->ShowAvatars();
