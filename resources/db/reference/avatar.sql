@@ -70,7 +70,7 @@ INSERT INTO "BeatsItems" ("fldName", "description") VALUES
   ('DegreeMicro', 'Lives in the present moment: @value'),
   ('DegreeMacro', 'Lives for plans and the future: @value'),
   ('DegreeMeta', 'Enjoys the present and keeps the future in mind: @value'),
-  ('BDRTNovFreeze', 'From something new to freezing, the avatar reacts: @value'),
+  ('BDRTNovFreeze', 'From novelty to freezing, the avatar reacts: @value'),
   ('BDRTFreezeFlight', 'From freezing to flight, the avatar reacts: @value'),
   ('BDRTFlightFight', 'From flight to fight, the avatar reacts: @value'),
   ('BDDTNovFreeze', 'Frozen, the avatar stays: @value'),
@@ -312,7 +312,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
 <li><b>Name</b>, <b>Role</b>, <b>Sex</b> and <b>Age</b>: who the avatar is and which part it plays in the story.</li>
 <li><b>Want</b>: the conscious, outer goal the avatar pursues in the story, something it could name if asked: <i>to win the race</i>, <i>to get the farm back</i>.</li>
 <li><b>Need</b>: what the avatar really lacks, usually without knowing it: <i>to accept help</i>, <i>to forgive</i>. The story tests the want and reveals the need.</li>
-<li><b>Desire</b>: the deep drive beneath both, the core desire of the avatar''s archetype: safety, freedom, belonging, control.</li>
+<li><b>Desire</b>: the deepest plane, beyond want and need: what the avatar believes life should be like, not only for itself. It is often close to the core desire of the avatar''s archetype: paradise, a mark on the world, belonging, order.</li>
 </ul>
 <p>Name, role, sex, age and want are needed before the avatar can be saved. <b>Add avatar!</b> stores a new avatar; pick an avatar in the list above to change it with <b>Update avatar!</b> or remove it with <b>Delete</b>. <b>Copy to project ...</b> puts a copy of the avatar into another idea, where you can develop it on its own.</p>
 <p>The other tabs store what you enter as you type, always for the avatar picked in the list.</p>',

@@ -348,7 +348,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
    '<p>Your protagonist is driven by two desires, and the story lives from the tension between them.</p>
 <p><b>Want</b> is the conscious, outer goal: what the character says they are after and works for in plain sight. Win the race, solve the murder, marry the duke, get home. The want drives the plot and belongs to the external genre.</p>
 <p><b>Need</b> is the inner lack the character does not see, or refuses to see: to forgive, to trust, to grow up, to stop lying to themselves. The need drives the inner change and belongs to the internal genre.</p>
-<p>In many stories the character must let go of the want, or change how they pursue it, before the need can be met. Put both into one or two sentences each. The template buttons copy the core need of the genre you chose in the Content-Genre box as a starting point; rewrite it in your protagonist''s own terms.</p>',
+<p>In many stories the character must let go of the want, or change how they pursue it, before the need can be met. Put both into one or two sentences each. As a starting point, the template button beside the want copies the core need of the external genre chosen in the Content-Genre box, the one beside the need that of the internal genre; rewrite both in your protagonist''s own terms.</p>',
    NULL, NULL),
   ('ControllingIdea', 'Controlling idea: the story''s meaning in one sentence',
    '<p>The controlling idea is the single sentence your story proves. It names the value that wins at the end and the cause that makes it win:</p>

@@ -100,7 +100,7 @@ INSERT INTO "ContentGenreSub" ("id", "ContentGenre_id", "category", "subgenre", 
    'Murder on the Orient Express, Knives Out, The Name of the Rose'),
   (23, 4, 'Mystery', 'Cosy', '',
    'An amateur sleuth in a small community; violence stays off the page and order is restored.',
-   'Miss Marple, Murder, She Wrote, The Thursday Murder Club'),
+   'The Murder at the Vicarage, The Thursday Murder Club, Father Brown'),
   (24, 4, 'Detective', 'Private eye', '',
    'A lone investigator outside the police follows the case into a corrupt world.',
    'The Maltese Falcon, The Big Sleep, Chinatown'),
@@ -289,7 +289,7 @@ Every scene must move the value at stake; there is no space for subplots.'),
   (4, 'Novella', 'Word count: 17,500 to 40,000 words',
    'A story that can be read in an evening or two. It can show a character change in depth and follow one or two subplots, while keeping the focus and pace of a shorter form.'),
   (5, 'Novel', 'Word count: 40,000 to 100,000 words',
-   'The full-length book. It carries a global story with a beginning hook, a middle build and an ending payoff, several subplots and a cast of supporting characters.
+   'The full-length book. It carries a global story through all four quadrants, from the Beginning Hook through the Middle Build-Up and Break-Down to the Ending Pay Off, with several subplots and a cast of supporting characters.
 Most publishers of genre fiction expect 70,000 to 100,000 words.'),
   (6, 'Epic Novel', 'Word count: more than 100,000 words',
    'A long book, or a series, with many viewpoints, storylines and years of story time. Readers commit weeks to it and expect a world they can live in.
@@ -361,7 +361,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
   ('FCFCoreValue', 'The core value at stake',
    '<p>Every content genre is about one human value that swings between two poles: <i>life / death</i>, <i>love / hate</i>, <i>justice / injustice</i>, <i>success / failure</i>. This is the value at stake in your story.</p>
 <p>Scene by scene the value moves, sometimes towards the positive pole, sometimes towards the negative one. By the climax it has come to rest on one side, and that movement is what the reader experiences as the story.</p>
-<p>The list on the left shows the values of the content genres. Choose one to see the genres that are built around it, or choose a genre first to see its value. Several genres can share a value: a thriller and a horror story both put life at stake, but they promise a different experience.</p>
+<p>The upper list shows the values of the content genres. Choose one to see the genres that are built around it, or choose a genre in the lower list first to see its value. Several genres can share a value: a thriller and a horror story both put life at stake, but they promise a different experience.</p>
 <p>The value you choose is also the test for every scene you write: if the value does not change in a scene, the scene does not yet earn its place.</p>',
    NULL, NULL),
   ('TimeGenre', 'Time genre: how long your story is',
@@ -383,7 +383,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
    '<p>The style genre describes how the story is told: its tone and the medium it is made for.</p>
 <p><b>Category.</b> In a <i>drama</i> the reader shares the characters'' fears and feels what is at stake. In a <i>comedy</i> the reader keeps a little distance and laughs at the characters'' mistakes, trusting that things will come right. The same plot can be written either way; the choice decides which scenes you play for tension and which for laughs.</p>
 <p><b>Medium.</b> Prose, letters and diaries, verse, the stage, the screen, songs, pictures: each medium tells a story with different means. Choose the one you write for, and let its strengths lead you: inner thoughts in prose, action in film, dialogue on stage.</p>
-<p>Choose a category and a medium to see what they mean for your story, then store them together.</p>',
+<p>Choose a category and a medium to see what they mean for your story, then store both with <i>Set style genre</i>.</p>',
    NULL, NULL),
   ('RealityGenre', 'Reality genre: how realistic your story is',
    '<p>The reality genre describes how closely your story keeps to the world as the reader knows it. Think of it as a line with four marks:</p>
