@@ -359,6 +359,15 @@ std::vector<Rule> Rules()
          Unfilled("CharacterArchetype", "id",
                   {"caption", "description", "examples", "coredesire", "desire", "gift", "action", "strategy",
                    "fear", "trap", "shadow", "incitingincident", "level1", "level2", "level3"})},
+        {"ArchetypeTraitsDistinct", "the archetypes of a core desire differ in every category (the chooser lists them by it)",
+         [] {
+             QStringList selects;
+             for (const QString& c : kJungianTraits)
+                 selects << QStringLiteral("SELECT 'goal ' || CharacterGoal_id || ', %1: ' || quote(%1) "
+                                           "FROM CharacterArchetype GROUP BY CharacterGoal_id, %1 HAVING count(*) > 1")
+                                .arg(c);
+             return Sql(Join(selects, " UNION ALL "))();
+         }},
         {"ArchetypesPlain", "an archetype's texts are plain text", NotPlain("CharacterArchetype", "id", kArchetypeTexts)},
         {"ArchetypePictures", "an archetype's picture is a file name the picture address can end with",
          Sql("SELECT id || ': ' || quote(image) FROM CharacterArchetype WHERE image IS NOT NULL AND image <> '' "
