@@ -9,6 +9,7 @@
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
 #include "wAvatarDevelopment.h"
+#include "wFiveCommandments.h"
 #include "wFoolscap.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
@@ -180,7 +181,7 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
 TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer4", "ImageViewer7", "ImageViewer8"})
+    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer4", "ImageViewer7"})
         MouseDownOn(viewer(w, name));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
@@ -195,6 +196,7 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
         {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
         {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
         {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
+        {"ImageViewer8", [](QWidget* t) { return qobject_cast<wFiveCommandments*>(t) != nullptr; }},
         {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
         {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},
     };
