@@ -488,9 +488,11 @@ bool ctFiveCommandments::AddUpdateTPPC(const QString& caption)
         return false;
     }
     if (db.changes() == 0) {
+        // Gone meanwhile: the list no longer offers it, the entries stay.
         ShowCautionMessage(QStringLiteral("Ooops - this plot turn no longer exists!"),
                            QStringLiteral("It has been deleted meanwhile, perhaps in another window. Your entries "
                                           "are still shown: press \"Delete\" to clear them."));
+        ShowTPPC();
         return false;
     }
     return true;
@@ -509,12 +511,8 @@ void ctFiveCommandments::btnTPPCAction_Pressed()
         ShowNoSceneCaution();
         return;
     }
-    if (!AddUpdateTPPC(caption)) {
-        // A plot turn gone meanwhile leaves the list, not the group.
-        if (caption == kUpdate)
-            ShowTPPC();
+    if (!AddUpdateTPPC(caption))
         return;
-    }
     const qint64 added = db.LastRowID();
     ShowTPPC();
     if (caption == kAdd) {
