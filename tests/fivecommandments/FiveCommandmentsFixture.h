@@ -24,6 +24,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+// The writer clicks the scene's row in the form's scene list.
+inline void ChooseScene(ctFiveCommandments* form, qint64 scene)
+{
+    QTreeWidget* list = form->ctScenes1()->lbScenes();
+    const qint64 row = ListBoxIndexOfRowTag(list, scene);
+    ASSERT_GE(row, 0) << "scene " << scene << " is not listed";
+    list->setCurrentItem(list->topLevelItem(int(row)));
+}
+
 class FiveCommandmentsTest : public ToolFormTest<ctFiveCommandments> {
 protected:
     qint64 idea = 0;
@@ -54,14 +63,6 @@ protected:
     }
     static QVariant TPPCColumn(const QString& column, qint64 id) { return ColumnValue(QStringLiteral("TPPC"), column, id); }
 
-    // The writer clicks the scene's row in the form's scene list.
-    static void ChooseScene(ctFiveCommandments* f, qint64 scene)
-    {
-        QTreeWidget* list = f->ctScenes1()->lbScenes();
-        const qint64 row = ListBoxIndexOfRowTag(list, scene);
-        ASSERT_GE(row, 0) << "scene " << scene << " is not listed";
-        list->setCurrentItem(list->topLevelItem(int(row)));
-    }
     void chooseScene(qint64 scene) { ChooseScene(form.get(), scene); }
     // The writer clicks the plot turn's row in the list.
     void choosePlotTurn(qint64 tppc)
@@ -111,4 +112,19 @@ protected:
         return out;
     }
     QString print() { return press(form->bntPrintSES(), QStringLiteral("Print Five Commandments")); }
+};
+
+// The form opened on a scene, its "TPPC" tab shown.
+class PlotTurnTabTest : public FiveCommandmentsTest {
+protected:
+    qint64 scene = 0;
+
+    void SetUp() override
+    {
+        FiveCommandmentsTest::SetUp();
+        scene = AddScene(QStringLiteral("S"));
+        open();
+        chooseScene(scene);
+        showTab(ctFiveCommandments::TPPCPage);
+    }
 };

@@ -47,6 +47,19 @@ TEST_F(FiveCommandmentsPanel, OpensOnNoSceneAndNoPlotTurnWhateverWasCurrentBefor
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+TEST_F(FiveCommandmentsPanel, WithoutACurrentIdeaAPlotTurnLeftCurrentTakesNoKeysEither)
+{
+    const qint64 s = AddScene(QStringLiteral("S"));
+    const qint64 t = AddTPPC(s, 1, QStringLiteral("left over"));
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET currentproject=0"));
+    databases.refreshAppState();
+    AppState->CurrentTPPCId = t;
+    open();
+    EXPECT_EQ(form->recordContext().CurrentTPPCId, 0);
+    TypeText(form->tppcevent(), QStringLiteral("x"));
+    EXPECT_EQ(TPPCColumn(QStringLiteral("tppcevent"), t), QStringLiteral("left over"));
+}
+
 TEST_F(FiveCommandmentsPanel, ItsBoundControlsAreTheColumnsOfTheScenesAndThePlotTurnsTable)
 {
     open();

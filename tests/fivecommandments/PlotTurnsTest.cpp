@@ -8,18 +8,8 @@
 
 namespace {
 
-class PlotTurns : public FiveCommandmentsTest {
+class PlotTurns : public PlotTurnTabTest {
 protected:
-    qint64 scene = 0;
-
-    void SetUp() override
-    {
-        FiveCommandmentsTest::SetUp();
-        scene = AddScene(QStringLiteral("S"));
-        open();
-        chooseScene(scene);
-        showTab(ctFiveCommandments::TPPCPage);
-    }
     // The scene's plot turns as stored: "event:category" by id.
     QStringList stored() const
     {
