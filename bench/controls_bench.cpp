@@ -3,7 +3,13 @@
 // FULL: a committed keystroke survives a crash):
 //
 //   Keystroke  one key press in a bound text area, through its change event
-//              to the committed UPDATE of its column;
+//              to the committed UPDATE of its column, against the floor of
+//              bare_keystroke (one prepared UPDATE per key from C on the
+//              same file) run in the same run, half before and half after;
+//   BoundWrite the write alone: the control's prepared UPDATE, no widget;
+//   KeystrokeUnbound  the framework's own editing of a key in a plain
+//              QPlainTextEdit: alone, after a committed write, and with the
+//              same write inside its change event;
 //   Fill30     DisplayQLNData of a form of 30 bound controls, alternating
 //              between two ideas so that every control changes; visible:1
 //              counts the painting that the walk's yields run, visible:0 is
@@ -13,6 +19,7 @@
 // is made in $QN_BENCH_DIR, or else in the current folder, so that it lies
 // on a real disk as the writer's data folder does.
 
+#include "BenchDatabase.h"
 #include "FormBuilder.h"
 #include "Globals.h"
 #include "MyFunctions.h"
@@ -28,8 +35,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,36 +49,66 @@
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> gFolder;
-
-void openDatabase()
+double percentile(std::vector<double> ms, double p)
 {
-    const QString base = qEnvironmentVariableIsSet("QN_BENCH_DIR") ? qEnvironmentVariable("QN_BENCH_DIR")
-                                                                    : QDir::currentPath();
-    gFolder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/quillnest-bench-XXXXXX"));
-    db = Database();
-    db.setDatabaseFile(gFolder->filePath(QStringLiteral("Quillnest.db")));
-    db.setEncryptionKey(
-        MyFunctions::DecryptWithKey(Settings::encipheredDatabaseKey(), Settings::cipherKey()).toUtf8());
-    if (!db.CreateDatabase())
-        qFatal("cannot create the benchmark database");
-    BuildProjectDatabase(db, ProjectSql::load(QStringLiteral(":/db")), ProjectSchemaVersion, true);
-    db.SelectSQL(QStringLiteral("PRAGMA journal_mode=WAL"));
-    db.ExecuteSQL(QStringLiteral("PRAGMA FOREIGN_KEYS = OFF;"));
-    AppState = std::make_shared<Quillnest>();
-    std::printf("database: %s\njournal_mode=%s synchronous=%s (2 = FULL) encrypted=%s\n",
-                qPrintable(db.databaseFile()),
-                qPrintable(db.SelectSQL(QStringLiteral("PRAGMA journal_mode")).first().text(0)),
-                qPrintable(db.SelectSQL(QStringLiteral("PRAGMA synchronous")).first().text(0)),
-                db.hasEncryptionKey() ? "yes" : "no");
+    std::sort(ms.begin(), ms.end());
+    return ms[std::min(ms.size() - 1, size_t(double(ms.size()) * p))];
 }
 
 void reportPercentiles(benchmark::State& state, std::vector<double>& ms)
 {
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))];
-    state.counters["max_ms"] = ms.back();
+    state.counters["median_ms"] = percentile(ms, 0.5);
+    state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["max_ms"] = percentile(ms, 1.0);
+}
+
+// The milliseconds of each key of bare_keystroke on the benchmark's file.
+std::vector<double> bareKeystrokes(const QString& column, qint64 id, int keys)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_keystroke");
+    qputenv("QN_BARE_KEY", BenchDatabaseKey());
+    const QByteArray command = QStringLiteral("'%1' '%2' Idea %3 %4 %5")
+                                   .arg(program, db.databaseFile(), column)
+                                   .arg(id)
+                                   .arg(keys)
+                                   .toLocal8Bit();
+    std::vector<double> ms;
+    if (FILE* out = popen(command.constData(), "r")) {
+        double v = 0;
+        while (std::fscanf(out, "%lf", &v) == 1)
+            ms.push_back(v);
+        pclose(out);
+    }
+    qunsetenv("QN_BARE_KEY");
+    return ms;
+}
+
+// Times step(add) once per iteration, add true and false in turn (typing
+// and deleting keep a text at its length), after the untimed before(add);
+// the samples in milliseconds.
+template <class Step, class Before = void (*)(bool)>
+std::vector<double> timeEach(benchmark::State& state, Step step, Before before = [](bool) {})
+{
+    std::vector<double> ms;
+    ms.reserve(size_t(state.max_iterations));
+    bool add = true;
+    for (auto _ : state) {
+        before(add);
+        const auto t0 = std::chrono::steady_clock::now();
+        step(add);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(elapsed);
+        ms.push_back(elapsed * 1000.0);
+        add = !add;
+    }
+    return ms;
+}
+
+QKeyEvent keyPress(bool add)
+{
+    return add ? QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"))
+               : QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
 }
 
 class Form : public qlnContainer {
@@ -95,25 +134,75 @@ void Keystroke(benchmark::State& state)
     area->setFocus();
     area->moveCursor(QTextCursor::End);
 
-    std::vector<double> ms;
-    ms.reserve(size_t(state.max_iterations));
-    bool add = true;
-    for (auto _ : state) {
-        // Typing and deleting in turn keeps the text at its length.
-        QKeyEvent press = add ? QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"))
-                              : QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        const auto t0 = std::chrono::steady_clock::now();
+    const qint64 id = AppState->CurrentProjectID;
+    std::vector<double> bare = bareKeystrokes(QStringLiteral("premise"), id, 1500);
+
+    std::vector<double> ms = timeEach(state, [&](bool add) {
+        QKeyEvent press = keyPress(add);
         QApplication::sendEvent(area, &press);
-        const auto t1 = std::chrono::steady_clock::now();
-        const double elapsed = std::chrono::duration<double>(t1 - t0).count();
-        state.SetIterationTime(elapsed);
-        ms.push_back(elapsed * 1000.0);
-        add = !add;
-    }
+    });
     const DbRowSet stored = db.SelectSQL(QStringLiteral("SELECT premise FROM Idea WHERE id=?"),
                                          {AppState->CurrentProjectID});
     if (stored.first().text(0) != area->toPlainText())
         state.SkipWithError("the text area and its column differ");
+    // Hidden while whole, so that its focus leaves before it goes.
+    form.hide();
+    const std::vector<double> after = bareKeystrokes(QStringLiteral("premise"), id, 1500);
+    bare.insert(bare.end(), after.begin(), after.end());
+    if (bare.size() < 3000)
+        state.SkipWithError("bare_keystroke did not run");
+    reportPercentiles(state, ms);
+    state.counters["bare_median_ms"] = percentile(bare, 0.5);
+    state.counters["bare_p99_ms"] = percentile(bare, 0.99);
+    state.counters["median_ratio"] = percentile(ms, 0.5) / percentile(bare, 0.5);
+}
+
+// The write alone, as a bound control makes it: its prepared UPDATE run
+// with the text and the key, no widget.
+void BoundWrite(benchmark::State& state)
+{
+    const qint64 id = AppState->CurrentProjectID;
+    DbStatement update = db.Prepare(QStringLiteral("UPDATE Idea SET premise=? WHERE id=?"));
+    std::vector<double> ms
+        = timeEach(state, [&](bool add) { update.execute({add ? QStringLiteral("a") : QString(), id}); });
+    reportPercentiles(state, ms);
+}
+
+// The same key presses in a plain QPlainTextEdit: what the framework's own
+// editing costs. mode:0 stores nothing; mode:1 each key comes after a
+// committed write, as a bound control's keys do; mode:2 the control's text
+// and the same write inside its own change event, the bound control's work
+// without the binding.
+void KeystrokeUnbound(benchmark::State& state)
+{
+    QPlainTextEdit area;
+    area.resize(500, 200);
+    area.show();
+    QApplication::processEvents();
+    area.setFocus();
+    DbStatement update = db.Prepare(QStringLiteral("UPDATE Idea SET premise=? WHERE id=?"));
+    const bool afterWrite = state.range(0) == 1;
+    if (state.range(0) == 2) {
+        area.setPlainText(db.SelectSQL(QStringLiteral("SELECT premise FROM Idea WHERE id=?"),
+                                       {AppState->CurrentProjectID})
+                              .first()
+                              .text(0));
+        area.moveCursor(QTextCursor::End);
+        QObject::connect(&area, &QPlainTextEdit::textChanged,
+                         [&] { update.execute({area.toPlainText(), AppState->CurrentProjectID}); });
+    }
+    std::vector<double> ms = timeEach(
+        state,
+        [&](bool add) {
+            QKeyEvent press = keyPress(add);
+            QApplication::sendEvent(&area, &press);
+        },
+        // Each key after a committed write, as a bound control's keys come:
+        // the wait for the disk leaves the processor's caches cold.
+        [&](bool) {
+            if (afterWrite)
+                update.execute({QStringLiteral("x"), AppState->CurrentProjectID});
+        });
     reportPercentiles(state, ms);
 }
 
@@ -184,20 +273,10 @@ void Fill30(benchmark::State& state)
 }
 
 BENCHMARK(Keystroke)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BoundWrite)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(KeystrokeUnbound)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fill30)->ArgName("visible")->Arg(1)->Arg(0)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    openDatabase();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    AppState.reset();
-    db.Close();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOnProjectDatabase<QApplication>(argc, argv, QStringLiteral("quillnest-bench")); }

@@ -22,6 +22,26 @@ set(QN_CONNECTIVITY_CHECK_URL "http://example.com/" CACHE STRING
 set(QN_VERSION_PAGE_URL "https://${QN_UPDATE_HOST}/quillnest/version.php")
 set(QN_DOWNLOAD_PAGE_URL "https://${QN_UPDATE_HOST}/quillnest/index.php")
 
+# The source links of the genre pages and of the genre summary: the pages on
+# the time, structure, style and reality genres and the overview of the
+# genres, each with its link text, and the link text of the content-genre
+# page, whose target is the genre's own address (ContentGenre.url). Shown,
+# never fetched; the viewers open them in the browser.
+set(QN_GENRE_TIME_SOURCE_URL "${QN_HOME_PAGE}/genres/time" CACHE STRING "Source link of the time genre page")
+set(QN_GENRE_TIME_SOURCE_TEXT "Quillnest" CACHE STRING "Text of the source link of the time genre page")
+set(QN_GENRE_STRUCTURE_SOURCE_URL "${QN_HOME_PAGE}/genres/structure" CACHE STRING
+    "Source link of the structure genre page")
+set(QN_GENRE_STRUCTURE_SOURCE_TEXT "Quillnest" CACHE STRING "Text of the source link of the structure genre page")
+set(QN_GENRE_STYLE_SOURCE_URL "${QN_HOME_PAGE}/genres/style" CACHE STRING "Source link of the style genre page")
+set(QN_GENRE_STYLE_SOURCE_TEXT "Quillnest" CACHE STRING "Text of the source link of the style genre page")
+set(QN_GENRE_REALITY_SOURCE_URL "${QN_HOME_PAGE}/genres/reality" CACHE STRING
+    "Source link of the reality genre page")
+set(QN_GENRE_REALITY_SOURCE_TEXT "Quillnest" CACHE STRING "Text of the source link of the reality genre page")
+set(QN_GENRE_OVERVIEW_SOURCE_URL "${QN_HOME_PAGE}/genres" CACHE STRING
+    "Source link of the genre summary: the overview of the genres of writing")
+set(QN_GENRE_OVERVIEW_SOURCE_TEXT "Quillnest" CACHE STRING "Text of the source link of the genre summary")
+set(QN_GENRE_CONTENT_SOURCE_TEXT "Quillnest" CACHE STRING "Text of the source link of the content genre page")
+
 string(LENGTH "${QN_CIPHER_KEY}" _qn_key_length)
 if(NOT _qn_key_length EQUAL 16)
   message(FATAL_ERROR "QN_CIPHER_KEY must be 16 characters long")

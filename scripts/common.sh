@@ -7,7 +7,7 @@ QN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QN_BUILD_DIR="${QN_BUILD_DIR:-$QN_ROOT/build}"
 
 # Debian packages the build, the tests and the program need.
-QN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libcurl4-openssl-dev
+QN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libssl-dev libcurl4-openssl-dev
              libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core)
 
 qn_install_missing() {

@@ -28,3 +28,15 @@ void StyleLongTextArea(QWidget* plainTextEdit)
     SetPaletteColor(ta, QPalette::Base, Qt::white);
 }
 
+
+void StyleScrollingTextArea(QWidget* plainTextEdit)
+{
+    StyleLongTextArea(plainTextEdit);
+    static_cast<QPlainTextEdit*>(plainTextEdit)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void StyleFormTextField(QWidget* lineEdit)
+{
+    SetPaletteColor(lineEdit, QPalette::Base, Qt::white);
+    SetPaletteColor(lineEdit, QPalette::Text, Qt::black);
+}

@@ -14,3 +14,8 @@ void SetWhiteBackground(QWidget* widget);
 // A plain text area for long texts: black on white, wrapped (no horizontal
 // scroll bar), the Tab key moving the focus instead of typing a tab.
 void StyleLongTextArea(QWidget* plainTextEdit);
+// The same with its vertical scroll bar always shown, as the tool forms'
+// answers have it.
+void StyleScrollingTextArea(QWidget* plainTextEdit);
+// A one-line field of a tool form: black text on white.
+void StyleFormTextField(QWidget* lineEdit);

@@ -1,5 +1,7 @@
 #include "FormPlacement.h"
 
+#include "Errors.h"
+
 #include <QEvent>
 #include <QTabWidget>
 #include <QWidget>
@@ -89,6 +91,27 @@ void FormPlacement::ApplyTo(QWidget* parent)
 {
     if (FormPlacement* p = Of(parent))
         p->apply();
+}
+
+QRect FormPlacement::FormRectOf(const QWidget* control)
+{
+    if (const FormPlacement* p = control ? Of(control->parentWidget()) : nullptr)
+        for (const Entry& e : p->m_entries)
+            if (e.control == control)
+                return e.formRect;
+    return {};
+}
+
+void FormPlacement::SetFormRect(QWidget* control, QRect formRect)
+{
+    if (FormPlacement* p = control ? Of(control->parentWidget()) : nullptr)
+        for (Entry& e : p->m_entries)
+            if (e.control == control) {
+                e.formRect = formRect;
+                p->apply();
+                return;
+            }
+    throw MissingObject(QStringLiteral("placement of ") + (control ? control->objectName() : QString()));
 }
 
 bool FormPlacement::eventFilter(QObject* watched, QEvent* event)

@@ -43,6 +43,14 @@ public:
     // Applies the placement of the widget (when it has one).
     static void ApplyTo(QWidget* parent);
 
+    // The rectangle in form coordinates that the placement of the
+    // control's parent holds for it; an invalid one when none holds it.
+    static QRect FormRectOf(const QWidget* control);
+    // Gives a placed control another rectangle in form coordinates, which
+    // every later placement keeps (its anchors stay), and places it.
+    // Raises MissingObject when no placement holds the control.
+    static void SetFormRect(QWidget* control, QRect formRect);
+
     QSize designSize() const { return m_designSize; }
     QPoint designOrigin() const { return m_designOrigin; }
 

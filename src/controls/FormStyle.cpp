@@ -3,6 +3,8 @@
 #include "ControlStyle.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 void StyleLabel(QWidget* w, int pixelSize, bool bold, const QColor& color)
@@ -30,13 +32,52 @@ void StyleFormWrappingLabel(QWidget* w)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+namespace {
+
+constexpr int kHeadingPixels = 24;
+constexpr int kSmallestHeadingPixels = 14;
+
+// Keeps a one-line heading whole in its designed width: the fonts of the
+// writer's system run wider than the layout's, so the size steps down from
+// 24 pixels until the text fits (never below 14).
+class HeadingFit : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit(static_cast<QLabel*>(watched));
+        return false;
+    }
+
+    static void fit(QLabel* label)
+    {
+        QFont f = label->font();
+        const int available = label->contentsRect().width();
+        int pixels = kHeadingPixels;
+        for (; pixels > kSmallestHeadingPixels; --pixels) {
+            f.setPixelSize(pixels);
+            if (QFontMetrics(f).horizontalAdvance(label->text()) <= available)
+                break;
+        }
+        f.setPixelSize(pixels);
+        if (f != label->font())
+            label->setFont(f);
+    }
+};
+
+} // namespace
+
 void StyleFormHeading(QWidget* w)
 {
     StyleFormLabel(w);
     QFont f = w->font();
     f.setBold(true);
-    f.setPixelSize(24);
+    f.setPixelSize(kHeadingPixels);
     w->setFont(f);
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+        label->installEventFilter(new HeadingFit(label));
 }
 
 void StyleFormIntroduction(QWidget* w)

@@ -15,7 +15,8 @@ void StyleLabel(QWidget* label, int pixelSize, bool bold, const QColor& color);
 void StyleFormLabel(QWidget* label);
 // A form label whose text wraps, aligned to its top left.
 void StyleFormWrappingLabel(QWidget* label);
-// The heading beside the header picture: bold, 24 pixels.
+// The heading beside the header picture: bold, 24 pixels, or smaller
+// where the text would not fit its width.
 void StyleFormHeading(QWidget* label);
 // The introduction under the heading: wrapping, 16 pixels.
 void StyleFormIntroduction(QWidget* label);

@@ -18,17 +18,40 @@ RecordContext RecordContext::FromAppState()
     return c;
 }
 
-std::optional<qint64> RecordContext::keyFor(const QString& table) const
+std::optional<RecordContext::Table> RecordContext::TableOf(const QString& table)
 {
     if (table == QLatin1String("Idea"))
-        return CurrentProjectID;
+        return Table::Idea;
     if (table == QLatin1String("Scenes"))
-        return CurrentSceneID;
+        return Table::Scenes;
     if (table == QLatin1String("TPPC"))
-        return CurrentTPPCId;
+        return Table::TPPC;
     if (table == QLatin1String("Avatar"))
-        return CurrentAvatarID;
+        return Table::Avatar;
     return std::nullopt;
+}
+
+qint64 RecordContext::keyOf(Table table) const
+{
+    switch (table) {
+    case Table::Idea:
+        return CurrentProjectID;
+    case Table::Scenes:
+        return CurrentSceneID;
+    case Table::TPPC:
+        return CurrentTPPCId;
+    case Table::Avatar:
+        return CurrentAvatarID;
+    }
+    return 0;
+}
+
+std::optional<qint64> RecordContext::keyFor(const QString& table) const
+{
+    const std::optional<Table> known = TableOf(table);
+    if (!known)
+        return std::nullopt;
+    return keyOf(*known);
 }
 
 RecordContext* RecordContext::Of(const QWidget* widget)

@@ -21,9 +21,14 @@ struct RecordContext {
     // The ids AppState names now (all 0 when there is no AppState).
     static RecordContext FromAppState();
 
-    // The key of the current row of a bound table: "Idea", "Scenes",
-    // "TPPC" or "Avatar" (tested in that order, exact names). No value
-    // for any other table.
+    // The four tables whose rows bound controls show.
+    enum class Table { Idea, Scenes, TPPC, Avatar };
+    // "Idea", "Scenes", "TPPC" or "Avatar" (tested in that order, exact
+    // names); no value for any other name.
+    static std::optional<Table> TableOf(const QString& table);
+    qint64 keyOf(Table table) const;
+    // The key of the current row of a bound table; no value for a name
+    // that is none of the four.
     std::optional<qint64> keyFor(const QString& table) const;
 
     // The context a widget works in: the one of the outermost carrier

@@ -19,9 +19,27 @@ quint64 nextOrder()
 qlnBinding::qlnBinding(QWidget* self, const QString& defaultTable)
     : m_self(self)
     , m_table(defaultTable)
+    , m_tableKind(RecordContext::TableOf(defaultTable))
     , m_order(nextOrder())
 {
+    // The column is the control's name: a new name is a new UPDATE.
+    QObject::connect(self, &QObject::objectNameChanged, self, [this] { bindingChanged(); });
 }
+
+void qlnBinding::setQlnTable(const QString& table)
+{
+    m_table = table;
+    m_tableKind = RecordContext::TableOf(table);
+    bindingChanged();
+}
+
+void qlnBinding::setQlnIDFldName(const QString& name)
+{
+    m_idField = name;
+    bindingChanged();
+}
+
+void qlnBinding::bindingChanged() { m_update = DbStatement(); }
 
 QString qlnBinding::controlName() const { return m_self->objectName(); }
 
@@ -36,12 +54,11 @@ bool qlnBinding::checkKey(bool acceptZero)
     const RecordContext* context = RecordContext::Of(m_self);
     if (!context)
         throw MissingObject(QStringLiteral("record context of ") + controlName());
-    const std::optional<qint64> key = context->keyFor(m_table);
-    if (!key) {
+    if (!m_tableKind) {
         MsgBox(QStringLiteral("Ooops - can't find the id-value: ") + controlName());
         return false;
     }
-    m_id = *key;
+    m_id = context->keyOf(*m_tableKind);
     return acceptZero || m_id != 0;
 }
 
@@ -53,13 +70,19 @@ DbRowSet qlnBinding::selectRow() const
                         {m_id});
 }
 
+DbStatement& qlnBinding::preparedUpdate()
+{
+    // Table, key column and column come from the form's layout, never from
+    // input.
+    if (!m_update.isPreparedOn(db))
+        m_update = db.Prepare(QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + boundColumn()
+                              + QStringLiteral("=? WHERE ") + m_idField + QStringLiteral("=?"));
+    return m_update;
+}
+
 void qlnBinding::updateColumn(const QVariant& value)
 {
-    ChangeWriteReporter::Run([&] {
-        db.ExecuteSQL(QStringLiteral("UPDATE ") + m_table + QStringLiteral(" SET ") + boundColumn()
-                          + QStringLiteral("=? WHERE ") + m_idField + QStringLiteral("=?"),
-                      {value, m_id});
-    });
+    ChangeWriteReporter::Run([&] { preparedUpdate().execute({value, m_id}); });
 }
 
 template <class T, class Read>

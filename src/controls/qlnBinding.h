@@ -7,6 +7,7 @@
 // objectName (a popup's qlnFldName when set).
 
 #include "Database.h"
+#include "RecordContext.h"
 
 #include <QString>
 #include <QVariant>
@@ -20,9 +21,9 @@ public:
     virtual ~qlnBinding() = default;
 
     QString qlnTable() const { return m_table; }
-    void setQlnTable(const QString& table) { m_table = table; }
+    void setQlnTable(const QString& table);
     QString qlnIDFldName() const { return m_idField; }
-    void setQlnIDFldName(const QString& name) { m_idField = name; }
+    void setQlnIDFldName(const QString& name);
 
     // The column the control shows and stores.
     virtual QString boundColumn() const;
@@ -55,14 +56,24 @@ protected:
     // key; a database failure goes to the ChangeWriteReporter, which shows
     // "DB Error: " with its message for the first failure of a run.
     void updateColumn(const QVariant& value);
+    // The bound column is another from now on (a popup's qlnFldName).
+    void bindingChanged();
+
 private:
     DbRowSet selectRow() const;
+    // The control's own prepared UPDATE: made on the first write and made
+    // again only when the table, the key column or the bound column has
+    // changed, or db is another connection. A keystroke binds its value and
+    // key to it and runs it; no SQL text is made or looked up.
+    DbStatement& preparedUpdate();
     template <class T, class Read>
     std::optional<T> readColumn(Read read) const;
 
     QWidget* m_self;
     QString m_table;
+    std::optional<RecordContext::Table> m_tableKind;
     QString m_idField = QStringLiteral("id");
+    DbStatement m_update;
     qint64 m_id = 0;
     quint64 m_order;
 };

@@ -22,7 +22,11 @@ public:
 
     // The bound column; the control's objectName when empty.
     QString qlnFldName() const { return m_fldName; }
-    void setQlnFldName(const QString& name) { m_fldName = name; }
+    void setQlnFldName(const QString& name)
+    {
+        m_fldName = name;
+        bindingChanged();
+    }
     QString boundColumn() const override;
     qint64 offset() const { return m_offset; }
 

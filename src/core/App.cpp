@@ -1,7 +1,9 @@
 #include "App.h"
 
 #include "Clock.h"
+#include "EarlyDictionary.h"
 #include "Errors.h"
+#include "FontWarmUp.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "Log.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <optional>
 
 namespace {
 
@@ -116,6 +120,10 @@ void App::Event_Opening()
         // 2. The build mode.
         gStaging = m_stagingMode;
         // 3 to 5. The project database first, then the two dictionaries.
+        // The system dictionary's key derivation runs beside the project
+        // database's; what the writer sees of it still comes after.
+        beginSystemDictionary();
+        const FontWarmUp fonts;
         dbConnect();
         dbsConnect();
         dbuConnect();
@@ -133,6 +141,24 @@ void App::Event_Opening()
     } catch (const std::exception& e) {
         Event_UnhandledException(QString::fromLocal8Bit(e.what()), CurrentStack());
     }
+    // Unused when start-up ended before the dictionary: closed, nothing made.
+    m_earlyDbs.reset();
+}
+
+void App::beginSystemDictionary()
+{
+    m_earlyDbs.reset();
+    // No key, nothing slow to begin; without the utility object dbConnect
+    // reports the failure itself, in its place.
+    if (gStaging != QLatin1String("DEPLOYMENT") || !m_hooks.decipher)
+        return;
+    QString file;
+    try {
+        file = DataFolderPath() + QLatin1Char('/') + kDbsFile;
+    } catch (const MissingObject&) {
+        return; // dbsConnect meets the missing folder itself
+    }
+    m_earlyDbs = std::make_unique<EarlyDictionary>(file, databaseKey());
 }
 
 bool App::Event_UnhandledException(const QString& error, const QStringList& stack)
@@ -387,7 +413,7 @@ namespace {
 // The shared steps of the two dictionaries; they differ in name, file, key
 // and table.
 void connectDictionary(Database& target, const QString& tag, const QString& fileName, const QByteArray& key,
-                       bool withDefaults)
+                       bool withDefaults, std::unique_ptr<EarlyDictionary> early = nullptr)
 {
     target = Database();
     SystemLog(QStringLiteral("Staging-Mode: ") + gStaging);
@@ -396,21 +422,34 @@ void connectDictionary(Database& target, const QString& tag, const QString& file
     SystemLog(QStringLiteral("Try to open %1-file on disk").arg(tag));
     try {
         const QString file = DataFolderPath() + QLatin1Char('/') + fileName;
+        if (early && early->file() != file)
+            early.reset();
         if (QFileInfo::exists(file)) {
             SystemLog(QStringLiteral("%1-file exists").arg(tag));
-            target.setDatabaseFile(file);
+            std::optional<Database> opened = early ? early->takeOpened() : std::nullopt;
+            if (opened)
+                target = std::move(*opened);
+            else
+                target.setDatabaseFile(file);
             SystemLog(QStringLiteral("Try to connect to existing %1-file").arg(tag));
-            if (!target.Connect()) {
+            if (opened ? !target.isConnected() : !target.Connect()) {
                 MsgBox(QStringLiteral("Can't connect to existing %1").arg(tag));
                 return;
             }
         } else {
             SystemLog(QStringLiteral("%1-file doesn't exist, so fresh copy").arg(tag));
             target.setDatabaseFile(file);
+            // The key derived beforehand makes the same file as the
+            // passphrase would; the passphrase opens it from then on.
+            const QByteArray newFileKey = early ? early->takeNewFileKey() : QByteArray();
+            if (!newFileKey.isEmpty())
+                target.setEncryptionKey(newFileKey);
             if (!target.CreateDatabase())
                 throw ProgramError(QStringLiteral("Couldn't create %1: %2").arg(file, target.errorMessage()));
             SystemLog(QStringLiteral("Try to connect to %1-file after creating fresh install").arg(tag));
-            if (!target.Connect()) {
+            const bool connected = target.Connect();
+            target.setEncryptionKey(key);
+            if (!connected) {
                 SystemLog(QStringLiteral("Can't connect to %1-file after creating fresh install").arg(tag));
                 return;
             }
@@ -432,7 +471,7 @@ void connectDictionary(Database& target, const QString& tag, const QString& file
 void App::dbsConnect()
 {
     const QByteArray key = gStaging == QLatin1String("DEPLOYMENT") ? databaseKey() : QByteArray();
-    connectDictionary(dbs, QStringLiteral("dbs"), kDbsFile, key, false);
+    connectDictionary(dbs, QStringLiteral("dbs"), kDbsFile, key, false, std::move(m_earlyDbs));
 }
 
 void App::dbuConnect() { connectDictionary(dbu, QStringLiteral("dbu"), kDbuFile, QByteArray(), true); }

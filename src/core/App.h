@@ -9,6 +9,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class EarlyDictionary;
 
 // What start-up needs of the layers below the core: the core does not know
 // the utility class or the start window, the program hands them in.
@@ -82,6 +85,9 @@ private:
     void finishQuit(int exitCode);
     // False when this kind of repair already ran in this start.
     bool allowRepair(Repair kind);
+    // Begins the slow part of opening the system dictionary beside the
+    // project database (EarlyDictionary); dbsConnect takes it.
+    void beginSystemDictionary();
     // Renames the file and its -journal, -wal and -shm companions aside
     // with a time stamp; returns the new path of the file, or empty.
     QString moveAside(const QString& file, const QString& reason);
@@ -91,6 +97,7 @@ private:
     QString m_shippedSql;
     QString m_stagingMode;
     QSet<Repair> m_repairs;
+    std::unique_ptr<EarlyDictionary> m_earlyDbs;
     bool m_quitRequested = false;
     int m_exitCode = 0;
 };

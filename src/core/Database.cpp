@@ -62,6 +62,61 @@ QString lastMessage(sqlite3* h)
     return h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("out of memory");
 }
 
+// Binds the values to the statement's parameters in order: NULL, integers
+// as 64-bit, doubles, byte arrays as blobs, anything else as UTF-8 text.
+void bindValues(sqlite3* h, sqlite3_stmt* stmt, const QList<QVariant>& values)
+{
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != values.size())
+        throw DbError(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(expected),
+                      SQLITE_RANGE);
+    for (int i = 0; i < values.size(); ++i) {
+        const int pos = i + 1;
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, pos);
+        } else {
+            switch (v.metaType().id()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar:
+                rc = sqlite3_bind_int64(stmt, pos, v.toLongLong());
+                break;
+            case QMetaType::ULong:
+            case QMetaType::ULongLong:
+                rc = sqlite3_bind_int64(stmt, pos, qint64(v.toULongLong()));
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(stmt, pos, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray bytes = v.toByteArray();
+                rc = sqlite3_bind_blob64(stmt, pos, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                         SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray text = v.toString().toUtf8();
+                rc = sqlite3_bind_text64(stmt, pos, text.constData(), sqlite3_uint64(text.size()),
+                                         SQLITE_TRANSIENT, SQLITE_UTF8);
+                break;
+            }
+            }
+        }
+        if (rc != SQLITE_OK)
+            throw DbError(lastMessage(h), rc);
+    }
+}
+
 // A prepared statement, taken from the connection's cache (or prepared)
 // and given back, reset, when it goes out of scope. A statement that failed
 // is finalized instead, so that the cache only holds sound ones.
@@ -94,14 +149,12 @@ public:
 
     void bind(const QList<QVariant>& values)
     {
-        const int expected = sqlite3_bind_parameter_count(m_stmt);
-        if (expected != values.size()) {
+        try {
+            bindValues(m_h, m_stmt, values);
+        } catch (const DbError&) {
             m_failed = true;
-            throw DbError(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(expected),
-                          SQLITE_RANGE);
+            throw;
         }
-        for (int i = 0; i < values.size(); ++i)
-            bindOne(i + 1, values.at(i));
     }
 
     // SQLITE_ROW or SQLITE_DONE; anything else throws.
@@ -118,53 +171,6 @@ public:
     sqlite3_stmt* get() const { return m_stmt; }
 
 private:
-    void bindOne(int pos, const QVariant& v)
-    {
-        int rc = SQLITE_OK;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(m_stmt, pos);
-        } else {
-            switch (v.metaType().id()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::Long:
-            case QMetaType::LongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Char:
-            case QMetaType::SChar:
-            case QMetaType::UChar:
-                rc = sqlite3_bind_int64(m_stmt, pos, v.toLongLong());
-                break;
-            case QMetaType::ULong:
-            case QMetaType::ULongLong:
-                rc = sqlite3_bind_int64(m_stmt, pos, qint64(v.toULongLong()));
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(m_stmt, pos, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray bytes = v.toByteArray();
-                rc = sqlite3_bind_blob64(m_stmt, pos, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                         SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray text = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(m_stmt, pos, text.constData(), sqlite3_uint64(text.size()),
-                                         SQLITE_TRANSIENT, SQLITE_UTF8);
-                break;
-            }
-            }
-        }
-        if (rc != SQLITE_OK) {
-            m_failed = true;
-            throw DbError(lastMessage(m_h), rc);
-        }
-    }
-
     sqlite3* m_h;
     StatementCache* m_cache;
     QString m_sql;
@@ -195,6 +201,24 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
 }
 
 } // namespace
+
+struct DbStatement::State {
+    State(sqlite3* connection, sqlite3_stmt* statement)
+        : h(connection)
+        , stmt(statement)
+    {
+    }
+    ~State() { finalize(); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    void finalize()
+    {
+        sqlite3_finalize(stmt);
+        stmt = nullptr;
+    }
+    sqlite3* h;
+    sqlite3_stmt* stmt;
+};
 
 // --- DbError ---------------------------------------------------------------
 
@@ -310,9 +334,11 @@ Database::Database(Database&& other) noexcept
     , m_key(std::move(other.m_key))
     , m_handle(other.m_handle)
     , m_cache(std::move(other.m_cache))
+    , m_prepared(std::move(other.m_prepared))
     , m_lastError(std::move(other.m_lastError))
 {
     other.m_handle = nullptr;
+    other.m_prepared.clear();
 }
 
 Database& Database::operator=(Database&& other) noexcept
@@ -323,8 +349,10 @@ Database& Database::operator=(Database&& other) noexcept
         m_key = std::move(other.m_key);
         m_handle = other.m_handle;
         m_cache = std::move(other.m_cache);
+        m_prepared = std::move(other.m_prepared);
         m_lastError = std::move(other.m_lastError);
         other.m_handle = nullptr;
+        other.m_prepared.clear();
     }
     return *this;
 }
@@ -389,6 +417,10 @@ bool Database::CreateDatabase() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPE
 void Database::Close()
 {
     m_cache.reset();
+    for (const std::weak_ptr<DbStatement::State>& held : m_prepared)
+        if (const std::shared_ptr<DbStatement::State> state = held.lock())
+            state->finalize();
+    m_prepared.clear();
     if (m_handle) {
         sqlite3_close_v2(m_handle);
         m_handle = nullptr;
@@ -444,6 +476,24 @@ void Database::ExecuteSQL(const QString& sql, const QList<QVariant>& values)
         m_lastError = e.message();
         throw;
     }
+}
+
+DbStatement Database::Prepare(const QString& sql)
+{
+    sqlite3* h = handle();
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(h, text.constData(), int(text.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        m_lastError = lastMessage(h);
+        throw DbError(m_lastError, rc);
+    }
+    // Forget the statements that are gone, so that the list stays short.
+    std::erase_if(m_prepared, [](const std::weak_ptr<DbStatement::State>& p) { return p.expired(); });
+    auto state = std::make_shared<DbStatement::State>(h, stmt);
+    m_prepared.push_back(state);
+    return DbStatement(std::move(state));
 }
 
 void Database::ExecuteScript(const QString& sql)
@@ -505,6 +555,41 @@ QList<DbColumnInfo> Database::TableColumns(const QString& table) const
 }
 
 QString Database::errorMessage() const { return m_lastError; }
+
+// --- DbStatement ------------------------------------------------------------------
+
+DbStatement::DbStatement(std::shared_ptr<State> state)
+    : m_state(std::move(state))
+{
+}
+
+bool DbStatement::isPreparedOn(const Database& database) const
+{
+    // A statement is finalized when its connection closes, so a live one
+    // belongs to an open connection, and to only that one.
+    return m_state && m_state->stmt && m_state->h == database.m_handle;
+}
+
+void DbStatement::execute(const QList<QVariant>& values)
+{
+    if (!m_state || !m_state->stmt)
+        throw DbError(QStringLiteral("The statement is not prepared."), SQLITE_MISUSE);
+    sqlite3_stmt* stmt = m_state->stmt;
+    try {
+        bindValues(m_state->h, stmt, values);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            throw DbError(lastMessage(m_state->h), rc);
+    } catch (const DbError&) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        throw;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+}
 
 // --- Transaction ----------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 
 struct sqlite3;
 class StatementCache;
+class Database;
 
 // A database failure. It carries the database's own message text, which the
 // handlers show after "Error: " or "DB Error: ".
@@ -97,6 +98,28 @@ struct DbColumnInfo {
     bool primaryKey = false;
 };
 
+// One statement of the program's own SQL, prepared once by whoever keeps
+// it (a bound control keeps its UPDATE) and run many times with new values,
+// with no SQL text made or looked up per run. It belongs to the connection
+// it was prepared on: when that connection closes, the statement is
+// finalized and the object no longer counts as prepared on any connection,
+// so that its keeper prepares it anew. Copies share the statement.
+class DbStatement {
+public:
+    DbStatement() = default;
+    // Prepared on this connection, which is open.
+    bool isPreparedOn(const Database& database) const;
+    // Runs it with the values bound in order; a failure raises DbError and
+    // leaves the statement ready for the next run.
+    void execute(const QList<QVariant>& values);
+
+private:
+    friend class Database;
+    struct State;
+    explicit DbStatement(std::shared_ptr<State> state);
+    std::shared_ptr<State> m_state;
+};
+
 class Database {
 public:
     Database();
@@ -131,6 +154,9 @@ public:
     DbRowSet SelectSQL(const QString& sql, const QList<QVariant>& values = {}) const;
     // Runs one statement with bound values.
     void ExecuteSQL(const QString& sql, const QList<QVariant>& values = {});
+    // Prepares one statement for many runs (DbStatement); a statement that
+    // does not prepare raises DbError.
+    DbStatement Prepare(const QString& sql);
     // Runs a text of several statements of the program's own making (the
     // shipped schema and reference rows); never text read from a file.
     void ExecuteScript(const QString& sql);
@@ -161,7 +187,11 @@ private:
     // Prepared statements by SQL text: a form's fill runs the same query once
     // per control, and a keystroke the same UPDATE.
     std::unique_ptr<StatementCache> m_cache;
+    // The statements handed out by Prepare, finalized when the connection
+    // closes.
+    std::vector<std::weak_ptr<DbStatement::State>> m_prepared;
     mutable QString m_lastError;
+    friend class DbStatement;
 };
 
 // Opens a transaction (a savepoint, so that guards nest) and rolls it back

@@ -14,4 +14,27 @@ QString homePage() { return QString::fromUtf8(QuillnestBuild::HomePage); }
 QString connectivityCheckUrl() { return QString::fromUtf8(QuillnestBuild::ConnectivityCheckUrl); }
 QString versionPageUrl() { return QString::fromUtf8(QuillnestBuild::VersionPageUrl); }
 QString downloadPageUrl() { return QString::fromUtf8(QuillnestBuild::DownloadPageUrl); }
+
+namespace {
+SourceLink link(const char* url, const char* text) { return {QString::fromUtf8(url), QString::fromUtf8(text)}; }
+} // namespace
+
+SourceLink genreTimeSource() { return link(QuillnestBuild::GenreTimeSourceUrl, QuillnestBuild::GenreTimeSourceText); }
+SourceLink genreStructureSource()
+{
+    return link(QuillnestBuild::GenreStructureSourceUrl, QuillnestBuild::GenreStructureSourceText);
+}
+SourceLink genreStyleSource()
+{
+    return link(QuillnestBuild::GenreStyleSourceUrl, QuillnestBuild::GenreStyleSourceText);
+}
+SourceLink genreRealitySource()
+{
+    return link(QuillnestBuild::GenreRealitySourceUrl, QuillnestBuild::GenreRealitySourceText);
+}
+SourceLink genreOverviewSource()
+{
+    return link(QuillnestBuild::GenreOverviewSourceUrl, QuillnestBuild::GenreOverviewSourceText);
+}
+QString genreContentSourceText() { return QString::fromUtf8(QuillnestBuild::GenreContentSourceText); }
 } // namespace Settings

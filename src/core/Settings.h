@@ -20,4 +20,19 @@ QString connectivityCheckUrl();
 // that the notice of a newer version opens (both https).
 QString versionPageUrl();
 QString downloadPageUrl();
+
+// The source link of a genre page or of the genre summary: its target and
+// its text.
+struct SourceLink {
+    QString url;
+    QString text;
+};
+SourceLink genreTimeSource();
+SourceLink genreStructureSource();
+SourceLink genreStyleSource();
+SourceLink genreRealitySource();
+// The overview of the genres of writing, linked from the genre summary.
+SourceLink genreOverviewSource();
+// The text of the content-genre page's link; its target is the genre's own.
+QString genreContentSourceText();
 } // namespace Settings

@@ -7,6 +7,7 @@
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "HtmlViewer.h"
+#include "OperatingSystem.h"
 #include "Quillnest.h"
 #include "ReportTemplate.h"
 #include "ShowPrintPreview.h"
@@ -60,21 +61,6 @@ const ControlSpec kControls[] = {
      .anchors = AnchorLeft | AnchorBottom, .tabIndex = 4, .text = "Print!", .init = PlainButton},
 };
 
-ctHTML::VersionTextSource& versionTextSource()
-{
-    static ctHTML::VersionTextSource source;
-    return source;
-}
-
-// A description's line ends of any kind as "<br>".
-QString LineEndsAsBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("<br>"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return text;
-}
-
 // The tables whose rows have pages, as the program names them.
 const QStringList& ReferenceTables()
 {
@@ -123,16 +109,10 @@ ctHTML::ctHTML(QWidget* parent)
 
 ctHTML::VersionTextSource ctHTML::setVersionTextSource(VersionTextSource source)
 {
-    VersionTextSource previous = std::move(versionTextSource());
-    versionTextSource() = std::move(source);
-    return previous;
+    return SetVersionTextSource(std::move(source));
 }
 
-bool ctHTML::RunsOnWindows()
-{
-    const QString text = versionTextSource() ? versionTextSource()() : Quillnest::SystemDescription();
-    return text.contains(QLatin1String("Windows"), Qt::CaseInsensitive);
-}
+bool ctHTML::RunsOnWindows() { return ::RunsOnWindows(); }
 
 void ctHTML::setFld(const QString& key)
 {

@@ -87,7 +87,8 @@ public:
 
     // Where the panel reads the operating system's version text (the
     // running system's unless a test names another). Returns the previous
-    // source; nullptr restores the system's.
+    // source; nullptr restores the system's. The one source of the program
+    // (SetVersionTextSource): the genre tool's page area follows it too.
     using VersionTextSource = std::function<QString()>;
     static VersionTextSource setVersionTextSource(VersionTextSource source);
 

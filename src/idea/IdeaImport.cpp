@@ -5,6 +5,7 @@
 #include "InsertReader.h"
 #include "ctIdea.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -184,19 +185,21 @@ private:
         QList<InsertStatement> statements;
         if (auto f = read(member, statements))
             return f;
+        // The first parent of each idOrigin, so that each row finds its
+        // parent at once, whatever the number of parents.
+        QHash<qint64, qint64> firstByOrigin;
+        firstByOrigin.reserve(parents.size());
+        for (const Parent& p : parents)
+            if (p.origin && !firstByOrigin.contains(*p.origin))
+                firstByOrigin.insert(*p.origin, p.newId);
         for (InsertStatement& st : statements) {
             const std::optional<qint64> oldParent = keyOf(valueOf(st, parentColumn));
-            const Parent* parent = nullptr;
-            for (const Parent& p : parents)
-                if (oldParent && p.origin == oldParent) {
-                    parent = &p;
-                    break;
-                }
-            if (!parent) {
+            const auto parent = oldParent ? firstByOrigin.constFind(*oldParent) : firstByOrigin.constEnd();
+            if (parent == firstByOrigin.constEnd()) {
                 ++m_leftOut;
                 continue;
             }
-            setValue(st, parentColumn, parent->newId);
+            setValue(st, parentColumn, *parent);
             if (auto f = insert(member, st))
                 return f;
         }

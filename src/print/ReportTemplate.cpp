@@ -100,9 +100,11 @@ QString FillTemplate(const QString& templateText, const QList<TemplateValue>& va
     return out;
 }
 
-QString HtmlAnswer(const QString& text)
+QString HtmlAnswer(const QString& text) { return LineEndsAsBreaks(text.toHtmlEscaped()); }
+
+QString LineEndsAsBreaks(const QString& text)
 {
-    QString out = text.toHtmlEscaped();
+    QString out = text;
     out.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
     out.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     out.replace(QLatin1Char('\r'), QStringLiteral("<br>"));

@@ -33,6 +33,10 @@ QString FillTemplate(const QString& templateText, const QList<TemplateValue>& va
 // line end (CR LF, LF or CR) as "<br>".
 QString HtmlAnswer(const QString& text);
 
+// A text that is HTML already (a reference text, a dictionary entry) with
+// every line end (CR LF, LF or CR) as "<br>"; nothing else changes.
+QString LineEndsAsBreaks(const QString& text);
+
 // The caption of the chosen button of a radio group as a report prints it;
 // "[Not selected]" when no button is chosen.
 QString ChoiceAnswer(const RadioGroup* group);

@@ -21,9 +21,12 @@
 #include "wAvatarDevelopment.h"
 #include "wFiveCommandments.h"
 #include "wFoolscap.h"
+#include "wGenre.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
+#include "wPOP.h"
 #include "wPointOfView.h"
+#include "wSceneEventSynthesis.h"
 #include "wSearch.h"
 #include "wSearchResults.h"
 #include "wTropes.h"
@@ -59,12 +62,12 @@ struct ToolTile {
 
 const ToolTile kTiles[] = {
     {"ImageViewer1", OpenWindow<wIdea>},
-    {"ImageViewer2", nullptr},  // wGenre
+    {"ImageViewer2", OpenWindow<wGenre>},
     {"ImageViewer3", OpenWindow<wFoolscap>},
-    {"ImageViewer4", nullptr},  // wPOP
+    {"ImageViewer4", OpenWindow<wPOP>},
     {"ImageViewer5", OpenWindow<wNarrativeDevice>},
     {"ImageViewer6", OpenWindow<wPointOfView>},
-    {"ImageViewer7", nullptr},  // wSceneEventSynthesis
+    {"ImageViewer7", OpenWindow<wSceneEventSynthesis>},
     {"ImageViewer8", OpenWindow<wFiveCommandments>},
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
     {"ImageViewer11", OpenWindow<wTropes>},

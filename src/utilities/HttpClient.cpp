@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -37,6 +39,20 @@ int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
+// The system's trust store as a folder of hashed certificates, when libcurl
+// names one that exists; none otherwise.
+const char* trustFolder()
+{
+    static const QByteArray folder = [] {
+        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+        if (!info || info->age < CURLVERSION_SEVENTH || !info->capath)
+            return QByteArray();
+        const QByteArray path(info->capath);
+        return QFileInfo(QString::fromLocal8Bit(path)).isDir() ? path : QByteArray();
+    }();
+    return folder.isEmpty() ? nullptr : folder.constData();
+}
+
 // libcurl reads a time-out of 0 as "none": never hand it one.
 long boundedMs(std::chrono::milliseconds ms) { return long(std::max<long long>(1, ms.count())); }
 
@@ -63,7 +79,7 @@ HttpResponse::Outcome outcomeOf(CURLcode code, bool tooLarge)
 
 } // namespace
 
-HttpClient::HttpClient() { initCurlOnce(); }
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
@@ -77,6 +93,9 @@ void HttpClient::cancel()
 
 HttpResponse HttpClient::perform(const HttpRequest& request)
 {
+    // On the thread of the first transfer: libcurl's set-up loads the TLS
+    // library's configuration, which a window opening should not wait for.
+    initCurlOnce();
     HttpResponse response;
     if (m_cancelled.load()) {
         response.outcome = HttpResponse::Outcome::Cancelled;
@@ -108,6 +127,13 @@ HttpResponse HttpClient::perform(const HttpRequest& request)
     curl_easy_setopt(easy, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The same trust store, read one certificate at a time as the handshake
+    // needs it rather than the whole bundle parsed before the first byte is
+    // sent: that parse cannot be cancelled, and a quit would wait for it.
+    if (const char* folder = trustFolder()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, folder);
+    }
     const long total = boundedMs(request.totalTimeout);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, total);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(total, boundedMs(request.connectTimeout)));

@@ -6,8 +6,8 @@
 // A transfer can be cancelled from any thread.
 //
 // One client object runs one transfer at a time; different objects may run
-// on different threads at once (libcurl's global set-up is done once, the
-// first time a client is made).
+// on different threads at once (libcurl's global set-up is done once, by
+// the first transfer).
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "PictureSlot.h"
 
 #include "Log.h"
+#include "PictureEngine.h"
 
 #include <QImageReader>
-#include <QPixmap>
 
 PictureSlot::PictureSlot(QString name, QString folder)
     : m_name(std::move(name))
@@ -16,24 +16,26 @@ QStringList PictureSlot::fileNames(const QString& name)
     return {name + QStringLiteral(".png"), name + QStringLiteral("@2x.png"), name + QStringLiteral("@3x.png")};
 }
 
+int PictureSlot::filesDecoded() const { return m_engine ? m_engine->filesDecoded() : 0; }
+
 const QIcon& PictureSlot::picture()
 {
     if (!m_picture.isNull())
         return m_picture;
-    QIcon built;
-    const QStringList files = fileNames(m_name);
-    for (int i = 0; i < files.size(); ++i) {
-        const QString path = m_folder + QLatin1Char('/') + files.at(i);
+    std::vector<PictureEngine::Representation> representations;
+    for (const QString& name : fileNames(m_name)) {
+        const QString path = m_folder + QLatin1Char('/') + name;
         QImageReader reader(path);
         ++m_filesOpened;
-        QImage image = reader.read();
-        if (image.isNull()) {
+        const QSize size = reader.size();
+        if (reader.format() != "png" || !size.isValid()) {
             SystemLog(QStringLiteral("Picture file not readable: %1 (%2)").arg(path, reader.errorString()));
             return m_picture; // still empty: the next call tries again
         }
-        image.setDevicePixelRatio(i + 1);
-        built.addPixmap(QPixmap::fromImage(image));
+        representations.push_back({path, size});
     }
-    m_picture = built;
+    auto* engine = new PictureEngine(std::move(representations));
+    m_picture = QIcon(engine);
+    m_engine = engine;
     return m_picture;
 }

@@ -107,6 +107,24 @@ TEST_F(Builder, AnchorsFollowTheEdgesOfTheParentWhenItIsResized)
     EXPECT_EQ(formRect(f.get<qlnTextArea>("premise"), &f), QRect(30, 200, 400, 110));
 }
 
+TEST_F(Builder, AControlGivenAnotherRectangleKeepsItOnATabPageShownAgainAndWhenResized)
+{
+    TestForm f(kLayout, {400, 400});
+    auto* premise = f.get<qlnTextArea>("premise");
+    FormPlacement::SetFormRect(premise, QRect(30, 220, 300, 40));
+    EXPECT_EQ(FormPlacement::FormRectOf(premise), QRect(30, 220, 300, 40));
+    // The page places its controls again when it is shown and resized:
+    // from the new rectangle, with the control's anchors.
+    f.show();
+    EXPECT_EQ(formRect(premise, &f), QRect(30, 220, 300, 40));
+    f.resize(500, 450);
+    EXPECT_EQ(formRect(premise, &f), QRect(30, 220, 400, 90));
+
+    EXPECT_FALSE(FormPlacement::FormRectOf(&f).isValid());
+    QLabel loose;
+    EXPECT_THROW(FormPlacement::SetFormRect(&loose, QRect(0, 0, 1, 1)), MissingObject);
+}
+
 TEST_F(Builder, AnEmbeddedContainerFollowsTheSizeItsHostGivesIt)
 {
     const ControlSpec host[] = {{.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 0, 724, 117},

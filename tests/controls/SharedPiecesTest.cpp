@@ -1,6 +1,7 @@
 // The plain radio group and the result dialog that several tools share.
 
 #include "ControlsFixture.h"
+#include "FormStyle.h"
 #include "RadioGroup.h"
 #include "SignalCount.h"
 #include "WidgetDriver.h"
@@ -8,6 +9,8 @@
 #include "qlnMouseLabel.h"
 
 #include <QGuiApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QRadioButton>
@@ -46,6 +49,28 @@ TEST(PlainRadioGroup, SelectionRulesWithoutAnyRecord)
     group.setItems({QStringLiteral("A")});
     EXPECT_EQ(group.SelectedIndex(), -1);
     EXPECT_EQ(reported.size(), 3);
+}
+
+TEST(FormHeading, ALongHeadingShrinksToStayWholeAndAShortOneKeepsItsSize)
+{
+    QWidget form;
+    auto* longHeading = new QLabel(QStringLiteral("The Foolscap: Your story on one page, and a little more"), &form);
+    auto* shortHeading = new QLabel(QStringLiteral("Your idea"), &form);
+    StyleFormHeading(longHeading);
+    StyleFormHeading(shortHeading);
+    longHeading->setGeometry(0, 0, 449, 30);
+    shortHeading->setGeometry(0, 40, 215, 30);
+    form.show();
+
+    const auto advance = [](QLabel* l) { return QFontMetrics(l->font()).horizontalAdvance(l->text()); };
+    EXPECT_LT(longHeading->font().pixelSize(), 24);
+    EXPECT_LE(advance(longHeading), longHeading->contentsRect().width());
+    EXPECT_TRUE(longHeading->font().bold());
+    EXPECT_EQ(shortHeading->font().pixelSize(), 24);
+
+    // Wider again: the size comes back.
+    longHeading->resize(2000, 30);
+    EXPECT_EQ(longHeading->font().pixelSize(), 24);
 }
 
 class ResultDialog : public dlgResult {

@@ -155,3 +155,36 @@ TEST(DatabaseConnection, AnUnconnectedDatabaseFailsWithAMessage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseWrapper, APreparedStatementRunsAgainAfterAFailureAndEndsWithItsConnection)
+{
+    d.ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX t_s ON t (s)"));
+    d.ExecuteSQL(QStringLiteral("INSERT INTO t (s) VALUES ('taken')"));
+    DbStatement insert = d.Prepare(QStringLiteral("INSERT INTO t (n, s) VALUES (?, ?)"));
+    ASSERT_TRUE(insert.isPreparedOn(d));
+    insert.execute({1, QStringLiteral("one")});
+    EXPECT_THROW(insert.execute({2, QStringLiteral("taken")}), DbError);
+    EXPECT_THROW(insert.execute({3}), DbError); // too few values
+    insert.execute({4, QStringLiteral("four")});
+    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t WHERE n IS NOT NULL")).first().text(0),
+              QStringLiteral("1,4"));
+    EXPECT_THROW(d.Prepare(QStringLiteral("UPDATE t SET nosuchcolumn=?")), DbError);
+
+    // Closed with its connection; a new connection to the same file is not
+    // the statement's.
+    d.Close();
+    EXPECT_FALSE(insert.isPreparedOn(d));
+    EXPECT_THROW(insert.execute({5, QStringLiteral("five")}), DbError);
+    ASSERT_TRUE(d.Connect());
+    EXPECT_FALSE(insert.isPreparedOn(d));
+    // A statement moved with its connection stays its.
+    DbStatement update = d.Prepare(QStringLiteral("UPDATE t SET n=? WHERE s=?"));
+    Database moved = std::move(d);
+    EXPECT_TRUE(update.isPreparedOn(moved));
+    update.execute({40, QStringLiteral("four")});
+    EXPECT_EQ(moved.SelectSQL(QStringLiteral("SELECT n FROM t WHERE s='four'")).first().int64(0), 40);
+}
+
+} // namespace

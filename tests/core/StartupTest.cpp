@@ -210,6 +210,76 @@ TEST_F(Startup, SecondStartInstallsNothing)
     EXPECT_TRUE(keptAside().isEmpty());
 }
 
+TEST_F(Startup, TheSecondStartConnectsInTheFixedOrder)
+{
+    start();
+    AppState.reset();
+    db.Close();
+    dbs.Close();
+    dbu.Close();
+
+    LogCapture second;
+    app->resetStartup();
+    start();
+
+    // The system dictionary is read beside the project database, but what
+    // start-up does and says stays in the order of its steps.
+    const QStringList expected = {
+        "Staging-Mode: DEPLOYMENT", "Try to open db-file", "db-file exists", "Try to connect to db-file",
+        "db is connected",
+        "Staging-Mode: DEPLOYMENT", "Try to open dbs-file on disk", "dbs-file exists",
+        "Try to connect to existing dbs-file",
+        "Staging-Mode: DEPLOYMENT", "Try to open dbu-file on disk", "dbu-file exists",
+        "Try to connect to existing dbu-file"};
+    EXPECT_EQ(second.lines(), expected);
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    // The connection read beside the project database is the one in use.
+    ASSERT_TRUE(dbs.isConnected());
+    EXPECT_EQ(dbs.databaseFile(), dbsFile());
+    EXPECT_TRUE(dbs.hasTable(QStringLiteral("Dictionary")));
+    dbs.ExecuteSQL(QStringLiteral("INSERT INTO Dictionary (fldName, caption) VALUES ('IdeaPlot', 'mine')"));
+    dbs.Close();
+    Database reread;
+    reread.setDatabaseFile(dbsFile());
+    reread.setEncryptionKey(theKey());
+    ASSERT_TRUE(reread.Connect());
+    EXPECT_EQ(reread.SelectSQL(QStringLiteral("SELECT caption FROM Dictionary")).first().text(0),
+              QStringLiteral("mine"));
+}
+
+TEST_F(Startup, AFailedProjectDatabaseLeavesTheDictionariesAsTheyWere)
+{
+    start();
+    AppState.reset();
+    db.Close();
+    dbs.Close();
+    dbu.Close();
+    // A project database that does not open, and no shipped copy to put in
+    // its place: start-up ends at step 3.
+    writeFile(dbFile(), QByteArray("not a database ").repeated(200));
+    const QString shipped = data.path() + QStringLiteral("/broken-shipped.db");
+    writeFile(shipped, QByteArray("not a database at all ").repeated(50));
+    app->setShippedDatabase(shipped);
+    const QByteArray dbsBefore = fileHash(dbsFile());
+    const QByteArray dbuBefore = fileHash(dbuFile());
+    auto dictionaryFiles = [this] {
+        return QDir(data.programFolder()).entryList({QStringLiteral("*QLN.db*")}, QDir::Files);
+    };
+    const QStringList filesBefore = dictionaryFiles();
+
+    messages->clear();
+    app->resetStartup();
+    start();
+
+    EXPECT_TRUE(app->quitRequested());
+    EXPECT_FALSE(windowShown);
+    EXPECT_FALSE(dbs.isConnected());
+    EXPECT_EQ(fileHash(dbsFile()), dbsBefore);
+    EXPECT_EQ(fileHash(dbuFile()), dbuBefore);
+    EXPECT_EQ(dictionaryFiles(), filesBefore);
+}
+
 TEST_F(Startup, AFileThatDoesNotOpenIsKeptAsideAndReplaced)
 {
     const QByteArray garbage = QByteArray("these are a writer's bytes, not a database ").repeated(100);

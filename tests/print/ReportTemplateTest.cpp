@@ -60,4 +60,10 @@ TEST(HtmlAnswer, EscapesMarkupAndBreaksLines)
               QStringLiteral("a &lt;b&gt; &amp; &quot;c&quot;<br>d<br>e<br>f @copyright"));
 }
 
+TEST(LineEndsAsBreaks, BreaksLinesOfATextThatIsHtmlAlready)
+{
+    EXPECT_EQ(LineEndsAsBreaks(QStringLiteral("<b>a</b> &amp;\r\nb\n\nc\rd")),
+              QStringLiteral("<b>a</b> &amp;<br>b<br><br>c<br>d"));
+}
+
 } // namespace

@@ -11,14 +11,18 @@
 #include "wAvatarDevelopment.h"
 #include "wFiveCommandments.h"
 #include "wFoolscap.h"
+#include "wGenre.h"
 #include "wIdea.h"
 #include "wNarrativeDevice.h"
+#include "wPOP.h"
 #include "wPointOfView.h"
+#include "wSceneEventSynthesis.h"
 #include "wTropes.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 
 namespace {
 
@@ -142,6 +146,16 @@ TEST_F(StartWindow, EachViewerShowsItsPictureAndDrawsIt)
         const QPoint middle = (v->geometry().center()) * ratio;
         EXPECT_NE(shot.pixelColor(middle), QColor(Qt::white)) << name;
     }
+    // Drawn from the file of the screen's scale factor, pixel for pixel,
+    // on the window's white.
+    QImage file(ratio >= 2 ? QStringLiteral(":/pictures/Kachel_Idea_200x200@2x.png")
+                           : QStringLiteral(":/pictures/Kachel_Idea_200x200.png"));
+    file.setDevicePixelRatio(1.0);
+    QImage expected(file.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter(&expected).drawImage(0, 0, file);
+    const QImage tile = viewer(w, "ImageViewer1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(tile, expected);
 }
 
 TEST_F(StartWindow, TabOrderFollowsTheTable)
@@ -178,11 +192,10 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
     EXPECT_FALSE(Control<QWidget>(form(w), QStringLiteral("lblHeadline"))->testAttribute(Qt::WA_SetCursor));
 }
 
-TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
+TEST_F(StartWindow, ThePressOnTheLogoOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer2", "ImageViewer4", "ImageViewer7"})
-        MouseDownOn(viewer(w, name));
+    MouseDownOn(viewer(w, "ImageViewer10"));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
     EXPECT_TRUE(messages->messages().isEmpty());
@@ -193,9 +206,12 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
     // The tile and whether a window is one of its tool's.
     const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
         {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
+        {"ImageViewer2", [](QWidget* t) { return qobject_cast<wGenre*>(t) != nullptr; }},
         {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
+        {"ImageViewer4", [](QWidget* t) { return qobject_cast<wPOP*>(t) != nullptr; }},
         {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
         {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
+        {"ImageViewer7", [](QWidget* t) { return qobject_cast<wSceneEventSynthesis*>(t) != nullptr; }},
         {"ImageViewer8", [](QWidget* t) { return qobject_cast<wFiveCommandments*>(t) != nullptr; }},
         {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
         {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},

@@ -195,3 +195,73 @@ TEST_F(PictureSlotTest, AFailedBuildIsNotRememberedAndIsTriedAgain)
 }
 
 } // namespace
+
+// A picture drawn the way the start window's viewers draw it (QIcon::paint
+// on the device's painter), into an image of the device-pixel ratio given.
+QImage drawnAt(const QIcon& icon, QSize size, qreal ratio)
+{
+    QImage target(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    icon.paint(&painter, QRect(QPoint(0, 0), size));
+    painter.end();
+    return target.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage fileImage(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+TEST_F(PictureSlotTest, DecodesOnlyTheRepresentationDrawnAndOnlyOnce)
+{
+    const QString name = QStringLiteral("Kachel_Idea_200x200");
+    copyFiles(name, 3);
+    PictureSlot slot(name, dir.path());
+    const QIcon& icon = slot.picture();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(slot.filesDecoded(), 0) << "the build decoded a picture nobody drew";
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{200, 200}, {400, 400}, {600, 600}}));
+
+    // At 1x the 1x file is drawn, pixel for pixel, and nothing else is read.
+    const QStringList files = PictureSlot::fileNames(name);
+    const QImage at1 = drawnAt(icon, {200, 200}, 1.0);
+    EXPECT_EQ(slot.filesDecoded(), 1);
+    EXPECT_EQ(at1, fileImage(dir.filePath(files.at(0))));
+    drawnAt(icon, {200, 200}, 1.0);
+    EXPECT_EQ(slot.filesDecoded(), 1) << "a repaint decoded the file again";
+
+    // At 2x the 2x file, pixel for pixel; the 3x file is never read.
+    const QImage at2 = drawnAt(icon, {200, 200}, 2.0);
+    EXPECT_EQ(slot.filesDecoded(), 2);
+    EXPECT_EQ(at2.size(), QSize(400, 400));
+    EXPECT_EQ(at2, fileImage(dir.filePath(files.at(1))));
+    drawnAt(icon, {200, 200}, 2.0);
+    drawnAt(icon, {200, 200}, 1.0);
+    EXPECT_EQ(slot.filesDecoded(), 2);
+}
+
+TEST_F(PictureSlotTest, AFileThatFailsToDecodeDrawsNothingAndIsTriedAgain)
+{
+    const QString name = QStringLiteral("Kachel_POP_200x200");
+    copyFiles(name, 3);
+    PictureSlot slot(name, dir.path());
+    ASSERT_FALSE(slot.picture().isNull());
+    // A PNG whose header is sound but whose data is cut off.
+    const QString first = dir.filePath(PictureSlot::fileNames(name).at(0));
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(whole.left(100));
+    file.close();
+
+    const QImage blank = drawnAt(slot.picture(), {200, 200}, 1.0);
+    EXPECT_EQ(blank.pixelColor(100, 100).alpha(), 0);
+    EXPECT_EQ(slot.filesDecoded(), 1);
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(whole);
+    file.close();
+    EXPECT_EQ(drawnAt(slot.picture(), {200, 200}, 1.0), fileImage(first));
+    EXPECT_EQ(slot.filesDecoded(), 2);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The project database of the benchmarks: db on a new encrypted file built
+// from the real schema and reference rows and kept as the program ships it
+// (write-ahead log, synchronous FULL), in a new folder of $QN_BENCH_DIR or
+// else of the current folder, so that it lies on a real disk as the
+// writer's data folder does. Its journal mode and synchronous setting are
+// printed. The folder goes when the returned object does.
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The folder for benchmark files: $QN_BENCH_DIR, or the current folder.
+QString BenchBaseFolder();
+
+// The deciphered database key of the build.
+QByteArray BenchDatabaseKey();
+
+std::unique_ptr<QTemporaryDir> OpenBenchDatabase(const QString& folderPrefix);
+
+// The main of a benchmark program on the project database: the offscreen
+// platform unless another is set, the application object (App where a
+// start window needs it), Funcs, db and AppState, then the registered
+// benchmarks; everything is closed again before it returns.
+template <class Application>
+int RunOnProjectDatabase(int argc, char** argv, const QString& folderPrefix);
+
+void InitBenchmarkPlatform();
+int RunBenchmarksWithState(int argc, char** argv, const QString& folderPrefix);
+
+template <class Application>
+int RunOnProjectDatabase(int argc, char** argv, const QString& folderPrefix)
+{
+    InitBenchmarkPlatform();
+    Application app(argc, argv);
+    return RunBenchmarksWithState(argc, argv, folderPrefix);
+}

@@ -1,0 +1,61 @@
+// The key of a new encrypted file derived by the program: the file it makes
+// is the file the passphrase makes, and opens with the passphrase.
+
+#include "Database.h"
+#include "NewFileKey.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray kPassphrase = "a passphrase of the writer's build";
+
+TEST(NewFileKey, MakesAFileThatOpensWithThePassphrase)
+{
+    const QByteArray key = DeriveNewFileKey(kPassphrase);
+    ASSERT_FALSE(key.isEmpty()) << "this SQLCipher derives its keys in a way the program does not know";
+    // SQLCipher's raw key with its salt: x'<64 hex digits of key><32 of salt>'.
+    ASSERT_EQ(key.size(), 2 + 64 + 32 + 1);
+    EXPECT_TRUE(key.startsWith("x'") && key.endsWith("'"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("new.db"));
+    {
+        Database made;
+        made.setDatabaseFile(file);
+        made.setEncryptionKey(key);
+        ASSERT_TRUE(made.CreateDatabase());
+        made.ExecuteSQL(QStringLiteral("CREATE TABLE t (x)"));
+        made.ExecuteSQL(QStringLiteral("INSERT INTO t VALUES ('kept')"));
+    }
+    // The salt at the head of the file is the one the key was derived with.
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_EQ(raw.read(16).toHex().toUpper(), key.mid(2 + 64, 32));
+
+    Database reopened;
+    reopened.setDatabaseFile(file);
+    reopened.setEncryptionKey(kPassphrase);
+    ASSERT_TRUE(reopened.Connect());
+    EXPECT_EQ(reopened.SelectSQL(QStringLiteral("SELECT x FROM t")).first().text(0), QStringLiteral("kept"));
+    reopened.Close();
+
+    Database wrong;
+    wrong.setDatabaseFile(file);
+    wrong.setEncryptionKey("another passphrase");
+    EXPECT_FALSE(wrong.Connect());
+}
+
+TEST(NewFileKey, EachNewFileGetsASaltOfItsOwn)
+{
+    const QByteArray first = DeriveNewFileKey(kPassphrase);
+    const QByteArray second = DeriveNewFileKey(kPassphrase);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first.mid(2 + 64, 32), second.mid(2 + 64, 32));
+    EXPECT_TRUE(DeriveNewFileKey(QByteArray()).isEmpty());
+}
+
+} // namespace
