@@ -74,14 +74,6 @@ void setUpActionButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(tr
 void setUpHidden(QWidget* w) { w->setVisible(false); }
 void setUpDisabled(QWidget* w) { w->setEnabled(false); }
 
-void setUpField(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-    SetPaletteColor(w, QPalette::Text, Qt::black);
-}
-
-void setUpArea(QWidget* w) { StyleLongTextArea(w); }
-
 // A popup of the layout opens on its first row; putting it there is no
 // change of the writer's.
 void setUpLayoutPopup(QWidget* w)
@@ -133,7 +125,7 @@ const ControlSpec kControls[] = {
     {.name = "fcincitingincident", .make = Make<qlnTextfield>, .parent = "pgIncitingIncident",
      .rect = {40, 505, 684, 22}, .tabIndex = 2,
      .hint = "Describe the inciting incident that knocks your protagonist out of balance", .table = "Scenes",
-     .init = setUpField},
+     .init = StyleFormTextField},
     {.name = "Label15", .make = Make<QLabel>, .parent = "pgIncitingIncident", .rect = {40, 539, 263, 20},
      .tabIndex = 3, .text = "Category", .init = StyleFormLabel},
     {.name = "Label16", .make = Make<QLabel>, .parent = "pgIncitingIncident", .rect = {388, 539, 263, 20},
@@ -143,7 +135,7 @@ const ControlSpec kControls[] = {
     {.name = "fcincitingincidentgoal", .make = Make<qlnTextfield>, .parent = "pgIncitingIncident",
      .rect = {40, 625, 684, 22}, .tabIndex = 8,
      .hint = "What is the object of desire that your protagonist wants to achieve because of the inciting incident?",
-     .table = "Scenes", .init = setUpField},
+     .table = "Scenes", .init = StyleFormTextField},
 
     // "TPPC"
     {.name = "lbTPPC", .make = Make<QTreeWidget>, .parent = "pgTPPC", .rect = {40, 473, 687, 90}, .tabIndex = 1,
@@ -154,7 +146,7 @@ const ControlSpec kControls[] = {
     {.name = "Label19", .make = Make<QLabel>, .parent = "GroupBox2", .rect = {60, 617, 71, 20}, .tabIndex = 1,
      .text = "Category", .init = StyleFormLabel},
     {.name = "tppcevent", .make = Make<qlnTextfield>, .parent = "GroupBox2", .rect = {130, 585, 574, 22},
-     .tabIndex = 2, .table = "TPPC", .init = setUpField},
+     .tabIndex = 2, .table = "TPPC", .init = StyleFormTextField},
     {.name = "btnTPPCAction", .make = Make<QPushButton>, .parent = "GroupBox2", .rect = {594, 617, 110, 20},
      .tabIndex = 4, .text = "Add", .init = setUpActionButton},
     {.name = "btnTPPCDelete", .make = Make<QPushButton>, .parent = "GroupBox2", .rect = {502, 617, 80, 20},
@@ -170,15 +162,15 @@ const ControlSpec kControls[] = {
     {.name = "fccrisistake1", .make = Make<qlnTextArea>, .parent = "GroupBox3", .rect = {60, 595, 316, 40},
      .tabIndex = 0,
      .hint = "What is at stake in Option 1? Describe the costs, benefits, and risks for each course of action.",
-     .table = "Scenes", .init = setUpArea},
+     .table = "Scenes", .init = StyleScrollingTextArea},
     {.name = "fccrisisoption1", .make = Make<qlnTextfield>, .parent = "GroupBox3", .rect = {60, 561, 316, 22},
-     .tabIndex = 1, .hint = "Describe option 1", .table = "Scenes", .init = setUpField},
+     .tabIndex = 1, .hint = "Describe option 1", .table = "Scenes", .init = StyleFormTextField},
     {.name = "fccrisisoption2", .make = Make<qlnTextfield>, .parent = "GroupBox3", .rect = {388, 561, 316, 22},
-     .tabIndex = 4, .hint = "Describe option 2", .table = "Scenes", .init = setUpField},
+     .tabIndex = 4, .hint = "Describe option 2", .table = "Scenes", .init = StyleFormTextField},
     {.name = "fccrisistake2", .make = Make<qlnTextArea>, .parent = "GroupBox3", .rect = {388, 595, 316, 40},
      .tabIndex = 8,
      .hint = "What is at stake in Option 2? Describe the costs, benefits, and risks for each course of action.",
-     .table = "Scenes", .init = setUpArea},
+     .table = "Scenes", .init = StyleScrollingTextArea},
     {.name = "Label22", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 532, 100, 20}, .tabIndex = 9,
      .text = "Option 1", .init = StyleFormLabel},
     {.name = "Label23", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {388, 532, 100, 20}, .tabIndex = 10,
@@ -195,24 +187,24 @@ const ControlSpec kControls[] = {
     {.name = "fcclimaxtype", .make = Make<qlnRadioGroup>, .parent = "GroupBox4", .rect = {60, 562, 166, 22},
      .tabIndex = 0, .text = "Heroic\nAntiheroic", .table = "Scenes", .init = setUpChoices},
     {.name = "fcclimaxtypehow", .make = Make<qlnTextfield>, .parent = "GroupBox4", .rect = {238, 562, 466, 22},
-     .tabIndex = 1, .hint = "Why and how?", .table = "Scenes", .init = setUpField},
+     .tabIndex = 1, .hint = "Why and how?", .table = "Scenes", .init = StyleFormTextField},
     {.name = "fcclimaxcharacter", .make = Make<qlnTextArea>, .parent = "pgClimax", .rect = {40, 607, 684, 39},
      .tabIndex = 3,
      .hint = "Describe the complications of the POV-avatar's decision and how they reveal character",
-     .table = "Scenes", .init = setUpArea},
+     .table = "Scenes", .init = StyleScrollingTextArea},
 
     // "Resolution"
     {.name = "Label21", .make = Make<QLabel>, .parent = "pgResolution", .rect = {40, 473, 684, 20}, .tabIndex = 0,
      .text = "How does the Resolution pay off the Crisis?", .init = StyleFormLabel},
     {.name = "fcresolution", .make = Make<qlnTextArea>, .parent = "pgResolution", .rect = {40, 500, 684, 67},
      .tabIndex = 1, .hint = "Explain how the stakes outlined in the Crisis apply in the resolution",
-     .table = "Scenes", .init = setUpArea},
+     .table = "Scenes", .init = StyleScrollingTextArea},
     {.name = "GroupBox5", .make = Make<QGroupBox>, .parent = "pgResolution", .rect = {40, 579, 684, 69},
      .tabIndex = 2, .text = "Valence: Positive or negative resolution?"},
     {.name = "fcresolutionvalence", .make = Make<qlnRadioGroup>, .parent = "GroupBox5", .rect = {60, 609, 208, 22},
      .tabIndex = 0, .text = "Prescreptive\nCautionary", .table = "Scenes", .init = setUpChoices},
     {.name = "fcresolutionvalencehow", .make = Make<qlnTextfield>, .parent = "GroupBox5", .rect = {272, 609, 432, 22},
-     .tabIndex = 1, .hint = "How and why?", .table = "Scenes", .init = setUpField},
+     .tabIndex = 1, .hint = "How and why?", .table = "Scenes", .init = StyleFormTextField},
 
     // The popups last: the climax choice is rebuilt before the fill reaches it.
     {.name = "fcincitingincidentcategory", .make = Make<qlnPopup>, .parent = "pgIncitingIncident",
