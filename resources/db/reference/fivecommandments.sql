@@ -13,7 +13,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
   ('FiveC_TPPC', 'Progressive complications and turning points',
    '<p>Between the inciting incident and the crisis the character goes after the goal and meets resistance. Each obstacle is a <b>progressive complication</b>: it makes the way harder, and each one should cost more than the last, so that the tension rises and never goes back.</p>
 <p>Sooner or later one complication changes everything: that is the <b>turning point</b>. The character''s old plan no longer works, and a decision can no longer be put off. The turning point leads straight into the crisis.</p>
-<p>List the plot turns of your scene here: type the event in one line, choose its category and press "Add". Select a listed plot turn to change its line or its category and press "Update", or to delete it. "Details ..." opens the plot turn''s full description. The list shows the progressive complications first, then the turning points, each in the order you added them.</p>',
+<p>List the plot turns of your scene here: type the event in one line, choose its category and press <b>Add</b>. Select a listed plot turn to change its line or its category and press <b>Update</b>, or to delete it. <b>Details ...</b> opens the plot turn''s full description. The list shows the progressive complications first, then the turning points, each in the order you added them.</p>',
    NULL, NULL),
   ('FiveC_ProgressiveComplications', 'Progressive complication: the obstacle grows',
    '<p>A progressive complication is an obstacle on the way to the goal that raises the stakes. It may come from outside (another character, the world, an institution) or from inside the character (fear, pride, a blind spot).</p>
@@ -36,8 +36,8 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
    NULL, NULL),
   ('FiveC_Crisis', 'Crisis: the question the scene asks',
    '<p>The turning point leaves the point-of-view character facing a dilemma. The crisis is that question, and a true crisis has no easy answer: whatever the character chooses, something is lost.</p>
-<p><b>Best bad choice.</b> Both options are bad, and the character has to pick the lesser evil: confess and lose the friend, or stay silent and let an innocent take the blame.</p>
-<p><b>Irreconcilable goods.</b> Both options are good, but the character cannot have both: the dream job abroad or the family at home.</p>
+<p><b>Best Bad Choice.</b> Both options are bad, and the character has to pick the lesser evil: confess and lose the friend, or stay silent and let an innocent take the blame.</p>
+<p><b>Irreconcilable Goods.</b> Both options are good, but the character cannot have both: the dream job abroad or the family at home.</p>
 <p>Write down the two options and, for each, what is at stake: what it costs, what it gains and what it risks. The more evenly the two weigh, the stronger the crisis. The options you enter here become the choices of the climax.</p>',
    NULL, NULL),
   ('FiveC_Climax', 'Climax: the answer in action',
