@@ -11,6 +11,8 @@ set(QN_DB_KEY_ENCIPHERED "156223111151200134169197154141190155" CACHE STRING
     "The database key, enciphered with the string cipher: 36 decimal digits")
 set(QN_SUPPORT_CONTACT "support@quillnest.app" CACHE STRING "Address named when the project database cannot be installed")
 set(QN_HOME_PAGE "https://quillnest.app" CACHE STRING "The maker's home page, linked from the footer of every report")
+set(QN_PICTURE_HOST "quillnest.app" CACHE STRING
+    "Host of the maker's web server that serves the archetype pictures of the avatar tool (over https)")
 set(QN_SUPPORT_UPDATE "update@quillnest.app" CACHE STRING "Address named when the project database cannot be updated")
 set(QN_UPDATE_HOST "quillnest.app" CACHE STRING
     "Host of the maker's web server that serves the version page and the download page (over https)")
@@ -21,6 +23,9 @@ set(QN_CONNECTIVITY_CHECK_URL "http://example.com/" CACHE STRING
 # of a newer one offers the download page.
 set(QN_VERSION_PAGE_URL "https://${QN_UPDATE_HOST}/quillnest/version.php")
 set(QN_DOWNLOAD_PAGE_URL "https://${QN_UPDATE_HOST}/quillnest/index.php")
+# The explanation panel shows an archetype's picture from this folder; the
+# picture's name follows the folder's address.
+set(QN_ARCHETYPE_PICTURE_FOLDER "https://${QN_PICTURE_HOST}/quillnest/pictures/")
 
 # The source links of the genre pages and of the genre summary: the pages on
 # the time, structure, style and reality genres and the overview of the

@@ -1,5 +1,7 @@
 #include "ctAvatar.h"
 
+#include "ArchetypePage.h"
+#include "AvatarReport.h"
 #include "ControlStyle.h"
 #include "ListBoxStyle.h"
 #include "FormBuilder.h"
@@ -9,14 +11,18 @@
 #include "HeaderPicture.h"
 #include "PopupRows.h"
 #include "ProgramPictures.h"
+#include "ReportTemplate.h"
+#include "ShowPrintPreview.h"
 #include "ctAvatarList.h"
 #include "ctChooseIdea.h"
+#include "dlgChooseIdea.h"
 #include "popValence.h"
 #include "qlnButtonEnlargeTA.h"
 #include "qlnLabel.h"
 #include "qlnTextArea.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +37,35 @@ namespace {
 
 const QString kAddAvatar = QStringLiteral("Add avatar!");
 const QString kUpdateAvatar = QStringLiteral("Update avatar!");
+const QString kAddArchetype = QStringLiteral("Add!");
+const QString kUpdateArchetype = QStringLiteral("Update!");
+const QString kArchetypeTaken = QStringLiteral("Archetype is already selected for the avatar!");
+const QString kMethodologyPage = QStringLiteral("||CharacterMethodology");
+const QString kScoreLine = QStringLiteral("Score: Enlivening @enl points, Depleting @depl points");
+
+// The categories of the Jungian methodology, in the chooser's order. Each
+// is also the column of CharacterArchetype that holds the archetype's text
+// for it: the characteristics' query names the column from this list only.
+const QStringList& JungianCategories()
+{
+    static const QStringList categories{QStringLiteral("Desire"), QStringLiteral("Gift"),
+                                        QStringLiteral("Strategy"), QStringLiteral("Action"),
+                                        QStringLiteral("Fear"), QStringLiteral("Trap"),
+                                        QStringLiteral("Shadow")};
+    return categories;
+}
+
+// The keys of the Build Up sub-tabs, in their order.
+const char* const kBuildUpKeys[] = {"BuildUpValence", "BuildUpExternalSubsource", "BuildUpInternalSubsource",
+                                    "BuildUpTime", "BuildUpDegree"};
+
+// An archetype's name as the list and the chooser's label show it.
+QString ArchetypeName(const DbRow& row)
+{
+    const QString alternate = row.text("captionalternate");
+    return alternate.isEmpty() ? row.text("caption")
+                               : row.text("caption") + QStringLiteral(" (") + alternate + QStringLiteral(")");
+}
 
 // --- Looks and settings of the controls -----------------------------------------
 
@@ -54,6 +89,13 @@ void setUpItalicLabel(QWidget* w)
 {
     StyleFormLabel(w);
     setFontStyle(w, false, true);
+}
+
+// The SAM line holds the writer's text: shown as it is, never as HTML.
+void setUpSamLabel(QWidget* w)
+{
+    setUpItalicLabel(w);
+    static_cast<QLabel*>(w)->setTextFormat(Qt::PlainText);
 }
 
 // The name of the archetype chosen: grey italics, shown once one is chosen.
@@ -343,7 +385,7 @@ const ControlSpec kControls[] = {
     {.name = "popDFPQuestion", .make = Make<qlnLabel>, .parent = "GroupBox12", .rect = {40, 473, 684, 20},
      .tabIndex = 14, .text = "DFP", .table = "Idea", .init = setUpItalicLabel},
     {.name = "lblSAM", .make = Make<QLabel>, .parent = "GroupBox12", .rect = {40, 529, 684, 20}, .tabIndex = 15,
-     .text = "SAM", .init = setUpItalicLabel},
+     .text = "SAM", .init = setUpSamLabel},
     {.name = "Button3", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox12", .rect = {694, 588, 30, 20},
      .tabIndex = 16, .text = "..."},
     {.name = "SAMExperience", .make = Make<qlnTextArea>, .parent = "GroupBox12", .rect = {40, 588, 642, 20},
@@ -399,22 +441,83 @@ ctAvatar::ctAvatar(QWidget* parent)
     m_AvatarNeed = Control<QLineEdit>(this, QStringLiteral("AvatarNeed"));
     m_AvatarDesire = Control<QLineEdit>(this, QStringLiteral("AvatarDesire"));
     m_popATMethodology = Control<QComboBox>(this, QStringLiteral("popATMethodology"));
+    m_popCoreDesire = Control<QComboBox>(this, QStringLiteral("popCoreDesire"));
+    m_popCategory = Control<QComboBox>(this, QStringLiteral("popCategory"));
+    m_popCharacteristic = Control<QComboBox>(this, QStringLiteral("popCharacteristic"));
+    m_lblArchetype = Control<QLabel>(this, QStringLiteral("lblArchetype"));
+    m_btnSetArchetype = Control<QPushButton>(this, QStringLiteral("btnSetArchetype"));
+    m_btnDelArchetype = Control<QPushButton>(this, QStringLiteral("btnDelArchetype"));
     m_lbArchetypes = Control<QTreeWidget>(this, QStringLiteral("lbArchetypes"));
+    m_lblScoreValence = Control<QLabel>(this, QStringLiteral("lblScoreValence"));
+    m_popDFPQuestion = Control<qlnLabel>(this, QStringLiteral("popDFPQuestion"));
+    m_lblSAM = Control<QLabel>(this, QStringLiteral("lblSAM"));
+    m_SAMExperience = Control<qlnTextArea>(this, QStringLiteral("SAMExperience"));
+    m_AvatarNotes = Control<qlnTextArea>(this, QStringLiteral("AvatarNotes"));
+    m_Button1 = Control<QPushButton>(this, QStringLiteral("Button1"));
+    m_Button2 = Control<QPushButton>(this, QStringLiteral("Button2"));
+    m_Button3 = Control<qlnButtonEnlargeTA>(this, QStringLiteral("Button3"));
+    for (int index = 0; index < 3; ++index) {
+        m_ExternalSource << Control<popValence>(this, QStringLiteral("ExternalSource"), index);
+        m_InternalSource << Control<popValence>(this, QStringLiteral("InternalSource"), index);
+    }
 
     connect(m_ctChooseIdea1, &ctChooseIdea::SelectionChanged, this, &ctAvatar::ctChooseIdea1_SelectionChanged);
     connect(m_ctAvatarList1, &ctAvatarList::AvatarSelected, this, &ctAvatar::ctAvatarList1_AvatarSelected);
+    connect(m_tpAvatarDev, &QTabWidget::currentChanged, this, &ctAvatar::tpAvatarDev_PanelChanged);
     connect(m_btnAction, &QPushButton::clicked, this, &ctAvatar::btnAction_Pressed);
     connect(m_btnDelete, &QPushButton::clicked, this, &ctAvatar::btnDelete_Pressed);
+    connect(m_tpBuildUp, &QTabWidget::currentChanged, this, &ctAvatar::tpBuildUp_PanelChanged);
+    // Each source member's own choice recomputes the score; the other
+    // rating arrays take no part in it.
+    for (const popValence* member : std::as_const(m_ExternalSource))
+        connect(member, &qlnPopup::SelectionChanged, this, [this, member] { ExternalSource_SelectionChanged(member); });
+    for (const popValence* member : std::as_const(m_InternalSource))
+        connect(member, &qlnPopup::SelectionChanged, this, [this, member] { InternalSource_SelectionChanged(member); });
+    connect(m_btnCopyAvatar, &QPushButton::clicked, this, &ctAvatar::btnCopyAvatar_Pressed);
+    connect(m_Button2, &QPushButton::clicked, this, &ctAvatar::Button2_Pressed);
+    connect(m_Button1, &QPushButton::clicked, this, &ctAvatar::Button1_Pressed);
+    connect(m_popDFPQuestion, &qlnLabel::NoData, this, &ctAvatar::popDFPQuestion_NoData);
+    connect(m_Button3, &QPushButton::clicked, this, &ctAvatar::Button3_Pressed);
+    // The writer's choices in the chooser; the program's own selections
+    // run the handlers explicitly (selectChooserRow).
+    connect(m_popCoreDesire, &QComboBox::currentIndexChanged, this, &ctAvatar::popCoreDesire_SelectionChanged);
+    connect(m_popCategory, &QComboBox::currentIndexChanged, this, &ctAvatar::popCategory_SelectionChanged);
+    connect(m_popCharacteristic, &QComboBox::currentIndexChanged, this,
+            &ctAvatar::popCharacteristic_SelectionChanged);
+    connect(m_btnSetArchetype, &QPushButton::clicked, this, &ctAvatar::btnSetArchetype_Pressed);
+    connect(m_btnDelArchetype, &QPushButton::clicked, this, &ctAvatar::btnDelArchetype_Pressed);
+    connect(m_popATMethodology, &QComboBox::currentIndexChanged, this,
+            &ctAvatar::popATMethodology_SelectionChanged);
+    connect(m_lbArchetypes, &QTreeWidget::itemSelectionChanged, this, &ctAvatar::lbArchetypes_SelectionChanged);
+    connect(m_btnPrintAvatar, &QPushButton::clicked, this, &ctAvatar::btnPrintAvatar_Pressed);
+    m_tpAvatarDev->installEventFilter(this);
+    m_tpBuildUp->installEventFilter(this);
+    m_AvatarRole_id->installEventFilter(this);
     // "Add avatar!" / "Update avatar!" is the data page's default button.
     for (QLineEdit* field : {m_AvatarName, m_AvatarAge, m_AvatarWant, m_AvatarNeed, m_AvatarDesire})
         connect(field, &QLineEdit::returnPressed, m_btnAction, &QPushButton::click);
+    updateSetArchetypeButton();
 }
 
 void ctAvatar::Event_Opening()
 {
     AvatarSex_id_Opening();
     AvatarRole_id_Opening();
+    popATMethodology_Opening();
     qlnHelpForm::Event_Opening();
+}
+
+bool ctAvatar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (watched == m_tpAvatarDev)
+            tpAvatarDev_MouseEnter();
+        else if (watched == m_tpBuildUp)
+            tpBuildUp_MouseEnter();
+        else if (watched == m_AvatarRole_id)
+            AvatarRole_id_MouseEnter();
+    }
+    return qlnHelpForm::eventFilter(watched, event);
 }
 
 // --- Handlers -------------------------------------------------------------------
@@ -472,10 +575,14 @@ void ctAvatar::setAvatarID(qint64 value)
 {
     mAvatarID = value;
     ClearFields();
-    if (value > 0)
+    if (value > 0) {
         ShowAvatar();
-    else
+    } else {
         setCurrentAvatarID(0);
+        // The score follows the popups, which stand on "-- Select --".
+        CalcValence();
+        updateSetArchetypeButton();
+    }
 }
 
 void ctAvatar::ClearFields()
@@ -494,17 +601,18 @@ void ctAvatar::enterNoAvatarState()
     m_btnCopyAvatar->setEnabled(false);
     m_btnPrintAvatar->setEnabled(false);
     ClearQLNFields();
-    // Each selection is a change as any other: the archetype chooser's
-    // handlers follow it; the ratings take row 0 without writing.
+    // Each selection of the chooser runs its handlers; the ratings take
+    // row 0 without writing.
     for (QWidget* w : m_controls) {
         if (auto* valence = qobject_cast<popValence*>(w))
             valence->ClearField(0);
         else if (auto* popup = qobject_cast<QComboBox*>(w); popup && popup != m_AvatarSex_id
                  && popup != m_AvatarRole_id)
-            popup->setCurrentIndex(0);
+            selectChooserRow(popup, 0);
     }
-    m_popATMethodology->setCurrentIndex(1);
-    m_lbArchetypes->clear();
+    selectChooserRow(m_popATMethodology, 1);
+    clearArchetypeList();
+    updateSetArchetypeButton();
 }
 
 void ctAvatar::ShowAvatar()
@@ -528,6 +636,10 @@ void ctAvatar::ShowAvatar()
     m_btnDelete->setEnabled(true);
     m_btnCopyAvatar->setEnabled(true);
     m_btnPrintAvatar->setEnabled(true);
+    // The score once, from the filled popups, then the archetypes.
+    CalcValence();
+    ShowArchetypes();
+    updateSetArchetypeButton();
 }
 
 bool ctAvatar::CheckFields() const
@@ -601,6 +713,7 @@ void ctAvatar::dbUpdateAvatar()
         mAvatarID = 0;
         setCurrentAvatarID(0);
         enterNoAvatarState();
+        CalcValence();
         m_ctAvatarList1->ShowAvatars();
         return;
     }
@@ -621,4 +734,535 @@ void ctAvatar::dbDeleteAvatar()
     }
     setAvatarID(0);
     m_ctAvatarList1->ShowAvatars();
+}
+
+// --- Help keys, SAM and the other tools -----------------------------------------
+
+void ctAvatar::tpAvatarDev_PanelChanged(int index)
+{
+    SelectHelptext();
+    if (index > 0 && mAvatarID <= 0)
+        ShowCautionMessage(QStringLiteral("Please add or select an avatar before entering informations"),
+                           QStringLiteral("If you enter data now, it will not be saved."));
+}
+
+void ctAvatar::tpAvatarDev_MouseEnter() { SelectHelptext(); }
+
+void ctAvatar::tpBuildUp_PanelChanged() { SelectHelptext(); }
+
+void ctAvatar::tpBuildUp_MouseEnter() { SelectHelptext(); }
+
+void ctAvatar::AvatarRole_id_MouseEnter() { setFld(QStringLiteral("AvatarRoles")); }
+
+void ctAvatar::SelectHelptext()
+{
+    switch (m_tpAvatarDev->currentIndex()) {
+    case 0:
+        setFld(QStringLiteral("AvatarData"));
+        break;
+    case 1:
+        if (const int page = m_tpBuildUp->currentIndex(); page >= 0 && page < int(std::size(kBuildUpKeys)))
+            setFld(QString::fromLatin1(kBuildUpKeys[page]));
+        break;
+    case 2:
+        setFld(QStringLiteral("BreakDown"));
+        break;
+    case 3:
+        // The summary is current when its explanation shows.
+        GetSam();
+        setFld(QStringLiteral("AvatarSAMExperience"));
+        break;
+    case 4:
+        // A chosen archetype keeps its page; else the methodology's (0 for
+        // the placeholder or no row: an empty page).
+        if (m_popCharacteristic->currentIndex() < 1)
+            setFld(QString::number(PopupRowTag(m_popATMethodology, m_popATMethodology->currentIndex()))
+                   + kMethodologyPage);
+        break;
+    case 5:
+        setFld(QStringLiteral("AvatarNotes"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ctAvatar::GetSam()
+{
+    qint64 origin = 0;
+    QString specific;
+    try {
+        for (const DbRow& row :
+             db.SelectSQL(QStringLiteral("SELECT * FROM Idea WHERE id=?"), {recordContext().CurrentProjectID})) {
+            origin = row.int64("ndSAMOrigin");
+            specific = row.text("ndSAMSpecific");
+        }
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Error: ") + e.message());
+    }
+    QString summary = QStringLiteral("No informations about SAM. Please visit Narrative Device.");
+    if (origin > -1 && !specific.isEmpty()) {
+        QString prefix;
+        if (origin == 0)
+            prefix = QStringLiteral("Member of the pond ");
+        else if (origin == 1)
+            prefix = QStringLiteral("Fish out of water ");
+        else
+            MsgBox(QStringLiteral("Ooops - I dont know this: sWhat = ") + QString::number(origin));
+        summary = prefix + specific;
+    }
+    m_lblSAM->setText(summary);
+}
+
+void ctAvatar::Button1_Pressed() { emit CallWindow(QStringLiteral("POP")); }
+
+void ctAvatar::Button2_Pressed() { emit CallWindow(QStringLiteral("ND")); }
+
+void ctAvatar::Button3_Pressed() { m_Button3->ShowDlgEnlargedTxt(m_SAMExperience); }
+
+void ctAvatar::popDFPQuestion_NoData()
+{
+    m_popDFPQuestion->setText(QStringLiteral("No Double Factor Problem defined. Please visit POP."));
+}
+
+// --- Valence score --------------------------------------------------------------
+
+void ctAvatar::ExternalSource_SelectionChanged(const popValence* member)
+{
+    if (!member->displayData())
+        CalcValence();
+}
+
+void ctAvatar::InternalSource_SelectionChanged(const popValence* member)
+{
+    if (!member->displayData())
+        CalcValence();
+}
+
+void ctAvatar::CalcValence()
+{
+    qint64 enlivening = 0;
+    qint64 depleting = 0;
+    for (int index = 0; index < 3; ++index)
+        for (const popValence* member : {m_ExternalSource.at(index), m_InternalSource.at(index)}) {
+            const qint64 product = member->SelectedTag() * member->Factor();
+            if (product > 0)
+                enlivening += product;
+            else
+                depleting -= product;
+        }
+    m_lblScoreValence->setText(FillTemplate(kScoreLine, {{QStringLiteral("enl"), QString::number(enlivening)},
+                                                         {QStringLiteral("depl"), QString::number(depleting)}}));
+}
+
+// --- Archetype chooser ----------------------------------------------------------
+
+void ctAvatar::selectChooserRow(QComboBox* popup, int row, ChooserRun run)
+{
+    const int before = popup->currentIndex();
+    {
+        const QSignalBlocker blocker(popup);
+        popup->setCurrentIndex(row);
+    }
+    if (run == ChooserRun::Always || popup->currentIndex() != before)
+        chooserRowChanged(popup);
+}
+
+void ctAvatar::chooserRowChanged(const QComboBox* popup)
+{
+    if (popup == m_popATMethodology)
+        popATMethodology_SelectionChanged();
+    else if (popup == m_popCoreDesire)
+        popCoreDesire_SelectionChanged();
+    else if (popup == m_popCategory)
+        popCategory_SelectionChanged();
+    else if (popup == m_popCharacteristic)
+        popCharacteristic_SelectionChanged();
+}
+
+void ctAvatar::refillChooserPopup(QComboBox* popup, const QString& placeholder, const QString& sql,
+                                  const QList<QVariant>& values, const QString& textColumn)
+{
+    RemoveAllPopupRows(popup);
+    if (!sql.isEmpty()) {
+        try {
+            for (const DbRow& row : db.SelectSQL(sql, values))
+                AddPopupRow(popup, row.text(textColumn), row.int64("id"));
+        } catch (const DbError& e) {
+            MsgBox(QStringLiteral("Error: ") + e.message());
+        }
+    }
+    InsertPopupRow(popup, 0, placeholder, 0);
+}
+
+void ctAvatar::popATMethodology_Opening()
+{
+    refillChooserPopup(m_popATMethodology, QStringLiteral("-- Methodology --"),
+                       QStringLiteral("SELECT * FROM CharacterMethodology ORDER BY id"), {}, QStringLiteral("caption"));
+    // The methodology of the lowest id; with none, the placeholder.
+    selectChooserRow(m_popATMethodology, m_popATMethodology->count() > 1 ? 1 : 0);
+}
+
+void ctAvatar::ATFillCategory()
+{
+    RemoveAllPopupRows(m_popCategory);
+    if (const int row = m_popATMethodology->currentIndex(); row >= 1) {
+        if (m_popATMethodology->itemText(row).compare(QLatin1String("Jungian"), Qt::CaseInsensitive) == 0) {
+            for (const QString& category : JungianCategories())
+                AddPopupRow(m_popCategory, category, 0);
+        } else {
+            MsgBox(QStringLiteral("Ooops - I don't know this Archetype!"));
+        }
+    }
+    InsertPopupRow(m_popCategory, 0, QStringLiteral("-- Category --"), 0);
+    selectChooserRow(m_popCategory, 0);
+}
+
+void ctAvatar::ATFillCoreDesire()
+{
+    const int methodology = m_popATMethodology->currentIndex();
+    if (methodology < 1)
+        return;
+    refillChooserPopup(m_popCoreDesire, QStringLiteral("-- Core desire --"),
+                       QStringLiteral("SELECT * FROM CharacterGoal WHERE CharacterMethodology_id=? ORDER BY id"),
+                       {PopupRowTag(m_popATMethodology, methodology)}, QStringLiteral("caption"));
+    selectChooserRow(m_popCoreDesire, 0);
+}
+
+void ctAvatar::ATFillCharacteristic()
+{
+    const int category = m_popCategory->currentIndex();
+    if (category < 1)
+        return;
+    // The column is the program's own name of the category shown.
+    QString column;
+    for (const QString& name : JungianCategories())
+        if (name.compare(m_popCategory->itemText(category), Qt::CaseInsensitive) == 0)
+            column = name;
+    const QString sql = column.isEmpty()
+        ? QString()
+        : QStringLiteral("SELECT id, ") + column
+            + QStringLiteral(" AS item FROM CharacterArchetype WHERE CharacterGoal_id = ? AND "
+                             "CharacterMethodology_id = ? ORDER BY CharacterArchetype.id");
+    refillChooserPopup(m_popCharacteristic, QStringLiteral("-- Characteristic for the selected category --"), sql,
+                       {PopupRowTag(m_popCoreDesire, m_popCoreDesire->currentIndex()),
+                        PopupRowTag(m_popATMethodology, m_popATMethodology->currentIndex())},
+                       QStringLiteral("item"));
+    selectChooserRow(m_popCharacteristic, 0);
+}
+
+void ctAvatar::popATMethodology_SelectionChanged()
+{
+    const int row = m_popATMethodology->currentIndex();
+    if (row < 1) {
+        selectChooserRow(m_popCoreDesire, 0, ChooserRun::OnChange);
+        m_popCoreDesire->setEnabled(false);
+        setFld(QString());
+        return;
+    }
+    m_popCoreDesire->setEnabled(true);
+    ATFillCategory();
+    ATFillCoreDesire();
+    // Last, so that the methodology's page is what the panel shows.
+    setFld(QString::number(PopupRowTag(m_popATMethodology, row)) + kMethodologyPage);
+}
+
+void ctAvatar::popCoreDesire_SelectionChanged()
+{
+    if (m_popCoreDesire->currentIndex() >= 1) {
+        m_popCategory->setEnabled(true);
+        ATFillCharacteristic();
+    } else {
+        m_popCategory->setEnabled(false);
+        selectChooserRow(m_popCategory, 0, ChooserRun::OnChange);
+    }
+}
+
+void ctAvatar::popCategory_SelectionChanged()
+{
+    if (m_popCategory->currentIndex() >= 1) {
+        ATFillCharacteristic();
+        m_popCharacteristic->setEnabled(true);
+    } else {
+        selectChooserRow(m_popCharacteristic, 0, ChooserRun::OnChange);
+        m_popCharacteristic->setEnabled(false);
+    }
+}
+
+void ctAvatar::popCharacteristic_SelectionChanged()
+{
+    const int row = m_popCharacteristic->currentIndex();
+    if (row >= 1) {
+        const qint64 id = PopupRowTag(m_popCharacteristic, row);
+        QString name;
+        try {
+            for (const DbRow& archetype : db.SelectSQL(QStringLiteral("SELECT * FROM CharacterArchetype WHERE id=?"), {id}))
+                name = ArchetypeName(archetype);
+        } catch (const DbError& e) {
+            MsgBox(QStringLiteral("Error: ") + e.message());
+        }
+        m_lblArchetype->setText(name);
+        m_lblArchetype->setVisible(true);
+        setFld(QStringLiteral("html||") + HTMLArchetype(id));
+    } else {
+        m_lblArchetype->setVisible(false);
+        SelectHelptext();
+    }
+    updateSetArchetypeButton();
+}
+
+QString ctAvatar::HTMLArchetype(qint64 id) const { return ArchetypePage(id); }
+
+// --- The avatar's archetypes ----------------------------------------------------
+
+void ctAvatar::updateSetArchetypeButton()
+{
+    m_btnSetArchetype->setEnabled(recordContext().CurrentAvatarID > 0 && m_popCharacteristic->currentIndex() >= 1);
+}
+
+QTreeWidgetItem* ctAvatar::selectedArchetypeRow() const
+{
+    const QList<QTreeWidgetItem*> rows = m_lbArchetypes->selectedItems();
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+void ctAvatar::clearArchetypeList()
+{
+    const bool hadSelection = selectedArchetypeRow() != nullptr;
+    {
+        const QSignalBlocker blocker(m_lbArchetypes);
+        m_lbArchetypes->clear();
+    }
+    if (hadSelection)
+        lbArchetypes_SelectionChanged();
+}
+
+void ctAvatar::ShowArchetypes()
+{
+    clearArchetypeList();
+    try {
+        const DbRowSet rows = db.SelectSQL(
+            QStringLiteral("SELECT AvatarArchetype.id, AvatarArchetype.CharacterArchetype_id, CharacterArchetype.caption, "
+                           "CharacterArchetype.captionalternate, CharacterArchetype.coredesire, "
+                           "CharacterArchetype.examples FROM CharacterArchetype INNER JOIN AvatarArchetype ON "
+                           "CharacterArchetype.id = AvatarArchetype.CharacterArchetype_id WHERE ( "
+                           "AvatarArchetype.Avatar_id = ? ) ORDER BY AvatarArchetype.id"),
+            {recordContext().CurrentAvatarID});
+        const QSignalBlocker blocker(m_lbArchetypes);
+        for (const DbRow& row : rows) {
+            auto* item =
+                new QTreeWidgetItem(QStringList{ArchetypeName(row), row.text("coredesire"), row.text("examples")});
+            item->setData(0, RowTagRole, row.int64("CharacterArchetype_id"));
+            item->setData(0, AssignmentRole, row.int64("id"));
+            m_lbArchetypes->addTopLevelItem(item);
+        }
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Error: ") + e.message());
+    }
+}
+
+bool ctAvatar::dbAddArchetype()
+{
+    const qint64 archetype = PopupRowTag(m_popCharacteristic, m_popCharacteristic->currentIndex());
+    for (int i = 0; i < m_lbArchetypes->topLevelItemCount(); ++i)
+        if (m_lbArchetypes->topLevelItem(i)->data(0, RowTagRole).toLongLong() == archetype) {
+            MsgBox(kArchetypeTaken);
+            return false;
+        }
+    const qint64 avatar = recordContext().CurrentAvatarID;
+    if (avatar <= 0 || archetype <= 0)
+        return false;
+    try {
+        // Once per avatar, also when another window added it meanwhile.
+        db.ExecuteSQL(QStringLiteral("INSERT INTO AvatarArchetype (Avatar_id, CharacterArchetype_id, category) "
+                                     "SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM AvatarArchetype WHERE "
+                                     "Avatar_id=? AND CharacterArchetype_id=?)"),
+                      {avatar, archetype, m_popCategory->currentText(), avatar, archetype});
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        return false;
+    }
+    if (db.changes() == 0) {
+        MsgBox(kArchetypeTaken);
+        return false;
+    }
+    return true;
+}
+
+bool ctAvatar::dbUpdateArchetype()
+{
+    const QTreeWidgetItem* selected = selectedArchetypeRow();
+    if (!selected)
+        return true;
+    const qint64 archetype = PopupRowTag(m_popCharacteristic, m_popCharacteristic->currentIndex());
+    for (int i = 0; i < m_lbArchetypes->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = m_lbArchetypes->topLevelItem(i);
+        if (row != selected && row->data(0, RowTagRole).toLongLong() == archetype) {
+            MsgBox(kArchetypeTaken);
+            return false;
+        }
+    }
+    const qint64 avatar = recordContext().CurrentAvatarID;
+    const qint64 assignment = selected->data(0, AssignmentRole).toLongLong();
+    try {
+        // This assignment only, and never into a second one of the archetype.
+        db.ExecuteSQL(QStringLiteral("UPDATE AvatarArchetype SET CharacterArchetype_id=?, category=? WHERE id=? AND "
+                                     "Avatar_id=? AND NOT EXISTS (SELECT 1 FROM AvatarArchetype WHERE Avatar_id=? "
+                                     "AND CharacterArchetype_id=? AND id<>?)"),
+                      {archetype, m_popCategory->currentText(), assignment, avatar, avatar, archetype, assignment});
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    }
+    return true;
+}
+
+void ctAvatar::dbDeleteArchetype()
+{
+    const QTreeWidgetItem* selected = selectedArchetypeRow();
+    if (!selected)
+        return;
+    try {
+        db.ExecuteSQL(QStringLiteral("DELETE FROM AvatarArchetype WHERE id=? AND Avatar_id=?"),
+                      {selected->data(0, AssignmentRole).toLongLong(), recordContext().CurrentAvatarID});
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    }
+}
+
+void ctAvatar::btnSetArchetype_Pressed()
+{
+    const QString caption = m_btnSetArchetype->text();
+    if (caption == kAddArchetype) {
+        if (!dbAddArchetype())
+            return;
+    } else if (caption == kUpdateArchetype) {
+        if (!dbUpdateArchetype())
+            return;
+    } else {
+        return;
+    }
+    selectChooserRow(m_popCoreDesire, 0);
+    m_btnSetArchetype->setText(kAddArchetype);
+    ShowArchetypes();
+}
+
+void ctAvatar::btnDelArchetype_Pressed()
+{
+    dbDeleteArchetype();
+    selectChooserRow(m_popCoreDesire, 0);
+    m_btnSetArchetype->setText(kAddArchetype);
+    ShowArchetypes();
+    m_btnDelArchetype->setEnabled(false);
+}
+
+void ctAvatar::lbArchetypes_SelectionChanged()
+{
+    const QTreeWidgetItem* selected = selectedArchetypeRow();
+    if (!selected) {
+        selectChooserRow(m_popCoreDesire, 0);
+        m_btnSetArchetype->setText(kAddArchetype);
+        m_btnDelArchetype->setEnabled(false);
+        return;
+    }
+    qint64 methodology = 0;
+    qint64 goal = 0;
+    qint64 id = 0;
+    QString category;
+    try {
+        for (const DbRow& row : db.SelectSQL(
+                 QStringLiteral("SELECT CharacterArchetype.*, AvatarArchetype.category FROM CharacterArchetype "
+                                "INNER JOIN AvatarArchetype ON CharacterArchetype.id = "
+                                "AvatarArchetype.CharacterArchetype_id WHERE CharacterArchetype.id = ? AND "
+                                "AvatarArchetype.Avatar_id = ? AND AvatarArchetype.id = ?"),
+                 {selected->data(0, RowTagRole).toLongLong(), recordContext().CurrentAvatarID,
+                  selected->data(0, AssignmentRole).toLongLong()})) {
+            methodology = row.int64("CharacterMethodology_id");
+            goal = row.int64("CharacterGoal_id");
+            id = row.int64("id");
+            category = row.text("category");
+        }
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Error: ") + e.message());
+    }
+    // From the top down: each step refills the popups below it first.
+    selectChooserRow(m_popATMethodology, int(PopupIndexOfRowTag(m_popATMethodology, methodology)));
+    selectChooserRow(m_popCoreDesire, int(PopupIndexOfRowTag(m_popCoreDesire, goal)));
+    for (int row = 1; row < m_popCategory->count(); ++row)
+        if (m_popCategory->itemText(row).compare(category, Qt::CaseInsensitive) == 0) {
+            selectChooserRow(m_popCategory, row);
+            break;
+        }
+    selectChooserRow(m_popCharacteristic, int(PopupIndexOfRowTag(m_popCharacteristic, id)));
+    m_btnSetArchetype->setText(kUpdateArchetype);
+    m_btnDelArchetype->setEnabled(true);
+}
+
+// --- Copy and report ------------------------------------------------------------
+
+void ctAvatar::btnCopyAvatar_Pressed()
+{
+    dlgChooseIdea dialog;
+    connect(&dialog, &dlgChooseIdea::Closing, this, &ctAvatar::dbCopyAvatar);
+    dialog.exec();
+}
+
+void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
+{
+    disconnect(dialog, nullptr, this, nullptr);
+    const qint64 idea = dialog->IdeaID();
+    if (idea == 0)
+        return;
+    const QString title = dialog->popIdea()->currentText();
+
+    // The row is read and its copy written in one transaction: the copy is
+    // of the row as it stands.
+    std::optional<Transaction> transaction;
+    DbRowSet source;
+    try {
+        transaction.emplace(db);
+        source = db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"), {recordContext().CurrentAvatarID});
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Error: ") + e.message());
+        return;
+    }
+    if (source.isEmpty()) {
+        MsgBox(QStringLiteral("The avatar was not copied: it no longer exists."));
+        return;
+    }
+    QStringList columns;
+    QStringList marks;
+    QList<QVariant> values;
+    const DbRow& row = source.first();
+    for (int column = 0; column < row.columnCount(); ++column) {
+        // The names are the table's own, as the database reports them.
+        const QString name = row.columnName(column);
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("Idea_id"), Qt::CaseInsensitive) == 0)
+            continue;
+        columns << name;
+        values << row.value(column);
+    }
+    columns << QStringLiteral("Idea_id");
+    values << idea;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    try {
+        db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (") + columns.join(QStringLiteral(", "))
+                          + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                      values);
+        transaction->commit();
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        return;
+    }
+    MsgBox(QStringLiteral("The avatar was successfully copied to '") + title + QStringLiteral("'."));
+}
+
+void ctAvatar::btnPrintAvatar_Pressed() { PrintAvatar(); }
+
+void ctAvatar::PrintAvatar()
+{
+    // The page shows the SAM line of the idea it prints.
+    GetSam();
+    ShowPrintPreview(QStringLiteral("Print Avatar Development"), AvatarReportPage(this));
 }

@@ -5,6 +5,8 @@
 #include "GlobalRoutines.h"
 #include "ctAvatar.h"
 #include "ctHTML.h"
+#include "wNarrativeDevice.h"
+#include "wPOP.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,8 +57,18 @@ wAvatarDevelopment::wAvatarDevelopment(QWidget* parent)
 
 void wAvatarDevelopment::ctAvatar1_CallWindow(const QString& item)
 {
-    // "POP" is to open a new Proposition of Possibility window and "ND" a
-    // new Narrative Device window, each followed by closing this one; until
-    // those tools are part of the program no control of the form asks.
-    MsgBox(QStringLiteral("Ooops - I don't know this item: ") + item);
+    QWidget* other = nullptr;
+    if (item == QLatin1String("POP")) {
+        other = new wPOP();
+    } else if (item == QLatin1String("ND")) {
+        other = new wNarrativeDevice();
+    } else {
+        MsgBox(QStringLiteral("Ooops - I don't know this item: ") + item);
+        return;
+    }
+    // A new window each time, working on the program's current idea.
+    other->show();
+    // This window closes once the form's button has returned: nothing of
+    // it is destroyed under the handler that asked.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }

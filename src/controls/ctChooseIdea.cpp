@@ -13,7 +13,23 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace {
+
+// The idea popup notes the row it shows when the writer opens its list:
+// choosing that row again changes no row, so QComboBox raises no change,
+// yet the writer has chosen the idea and the form must hear of it.
+class IdeaPopup : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override
+    {
+        rowAtOpening = currentIndex();
+        QComboBox::showPopup();
+    }
+    int rowAtOpening = -1;
+};
 
 void setUpGroupBox(QWidget* w)
 {
@@ -47,7 +63,7 @@ void setUpPopup(QWidget* w)
 const ControlSpec kControls[] = {
     {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 0, 400, 144}, .anchors = AnchorAll,
      .text = "Idea / Project", .init = setUpGroupBox},
-    {.name = "popIdea", .make = Make<QComboBox>, .parent = "GroupBox1", .rect = {20, 29, 360, 20},
+    {.name = "popIdea", .make = Make<IdeaPopup>, .parent = "GroupBox1", .rect = {20, 29, 360, 20},
      .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0, .init = setUpPopup},
     {.name = "taIdea", .make = Make<QPlainTextEdit>, .parent = "GroupBox1", .rect = {20, 58, 360, 77},
      .anchors = AnchorAll, .tabIndex = 1, .text = "No What-If-Scenario yet. You can set it in 'Idea'.",
@@ -67,6 +83,7 @@ ctChooseIdea::ctChooseIdea(QWidget* parent)
     m_popIdea = Control<QComboBox>(this, QStringLiteral("popIdea"));
     m_taIdea = Control<QPlainTextEdit>(this, QStringLiteral("taIdea"));
     connect(m_popIdea, &QComboBox::currentIndexChanged, this, &ctChooseIdea::popIdea_SelectionChanged);
+    connect(m_popIdea, &QComboBox::activated, this, &ctChooseIdea::popIdea_Activated);
 }
 
 void ctChooseIdea::Event_Opening() { popIdea_Opening(); }
@@ -110,6 +127,15 @@ void ctChooseIdea::popIdea_SelectionChanged(int index)
     m_shownRow = index;
     showSummary();
     emit SelectionChanged(index);
+}
+
+void ctChooseIdea::popIdea_Activated(int index)
+{
+    // A choice of another row has run the selection change already; the
+    // row the list opened on, chosen again, runs it now.
+    const int opened = std::exchange(static_cast<IdeaPopup*>(m_popIdea)->rowAtOpening, -1);
+    if (index >= 0 && index == opened)
+        popIdea_SelectionChanged(index);
 }
 
 void ctChooseIdea::showSummary()

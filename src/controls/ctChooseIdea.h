@@ -6,7 +6,8 @@
 // the program (the mark in Idea, a new AppState) and of the chooser's own
 // form (its record context: the idea, with no scene, plot turn or avatar),
 // tells the writer so, and raises SelectionChanged, on which the form
-// reloads its fields. A host places it as "ctChooseIdea1".
+// reloads its fields. Every choice of the writer's raises it, also the
+// choice of the idea already shown. A host places it as "ctChooseIdea1".
 
 #include "qlnEmbeddedContainer.h"
 #include "qlnOpening.h"
@@ -32,13 +33,15 @@ public:
     bool OpeningLoadsForm() const override { return true; }
 
 signals:
-    // The row now chosen in popIdea; AppState and the form's context
-    // already name its idea, and the summary shows it.
+    // The row now chosen in popIdea (a row selected by code, or chosen by
+    // the writer, also the row shown already); AppState and the form's
+    // context already name its idea, and the summary shows it.
     void SelectionChanged(int index);
 
 private:
     void popIdea_Opening();
     void popIdea_SelectionChanged(int index);
+    void popIdea_Activated(int index);
     void showSummary();
 
     QGroupBox* m_groupBox1;

@@ -14,6 +14,7 @@ QString homePage() { return QString::fromUtf8(QuillnestBuild::HomePage); }
 QString connectivityCheckUrl() { return QString::fromUtf8(QuillnestBuild::ConnectivityCheckUrl); }
 QString versionPageUrl() { return QString::fromUtf8(QuillnestBuild::VersionPageUrl); }
 QString downloadPageUrl() { return QString::fromUtf8(QuillnestBuild::DownloadPageUrl); }
+QString archetypePictureFolder() { return QString::fromUtf8(QuillnestBuild::ArchetypePictureFolder); }
 
 namespace {
 SourceLink link(const char* url, const char* text) { return {QString::fromUtf8(url), QString::fromUtf8(text)}; }

@@ -20,6 +20,8 @@ QString connectivityCheckUrl();
 // that the notice of a newer version opens (both https).
 QString versionPageUrl();
 QString downloadPageUrl();
+// The maker's folder of archetype pictures (https, ending in "/").
+QString archetypePictureFolder();
 
 // The source link of a genre page or of the genre summary: its target and
 // its text.

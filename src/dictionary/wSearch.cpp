@@ -5,7 +5,8 @@
 #include "EntryTag.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
-#include "LogoCanvas.h"
+#include "HeaderPicture.h"
+#include "ProgramPictures.h"
 #include "MainScreen.h"
 #include "ctHTML.h"
 #include "ctSearch.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 
 namespace {
+
+void setUpLogo(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(LogoQuillnest_200x200()); }
 
 // Font sizes in pixels: the layout is measured in them.
 void CaptionFont(QWidget* w)
@@ -29,7 +32,7 @@ void CaptionFont(QWidget* w)
 void BlackText(QWidget* w) { SetPaletteColor(w, QPalette::WindowText, Qt::black); }
 
 const ControlSpec kControls[] = {
-    {.name = "cnvIcon", .make = Make<LogoCanvas>, .rect = {20, 20, 60, 60}, .tabIndex = 0},
+    {.name = "cnvIcon", .make = Make<HeaderPicture>, .rect = {20, 20, 60, 60}, .tabIndex = 0, .init = setUpLogo},
     {.name = "lblCaption", .make = Make<QLabel>, .rect = {92, 22, 698, 24}, .tabIndex = 1, .text = "Dictionary",
      .init = CaptionFont},
     {.name = "Label1", .make = Make<QLabel>, .rect = {92, 54, 354, 20}, .tabIndex = 3,
@@ -52,7 +55,7 @@ wSearch::wSearch(QWidget* parent)
     SetWhiteBackground(this);
 
     FormBuilder::Build(this, {800, 600}, kControls);
-    m_cnvIcon = Control<LogoCanvas>(this, QStringLiteral("cnvIcon"));
+    m_cnvIcon = Control<HeaderPicture>(this, QStringLiteral("cnvIcon"));
     m_lblCaption = Control<QLabel>(this, QStringLiteral("lblCaption"));
     m_label1 = Control<QLabel>(this, QStringLiteral("Label1"));
     m_ctHTML1 = Control<ctHTML>(this, QStringLiteral("ctHTML1"));

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QWidget>
 
-class LogoCanvas;
+class HeaderPicture;
 class QLabel;
 class ctHTML;
 class ctSearch;
@@ -28,7 +28,7 @@ public:
     // database name is reported; a missing row changes nothing.
     void setId(const QString& tag);
 
-    LogoCanvas* cnvIcon() const { return m_cnvIcon; }
+    HeaderPicture* cnvIcon() const { return m_cnvIcon; }
     QLabel* lblCaption() const { return m_lblCaption; }
     QLabel* Label1() const { return m_label1; }
     ctHTML* ctHTML1() const { return m_ctHTML1; }
@@ -48,7 +48,7 @@ private slots:
 
 private:
     QString m_mid;
-    LogoCanvas* m_cnvIcon;
+    HeaderPicture* m_cnvIcon;
     QLabel* m_lblCaption;
     QLabel* m_label1;
     ctHTML* m_ctHTML1;

@@ -4,7 +4,8 @@
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "HitList.h"
-#include "LogoCanvas.h"
+#include "HeaderPicture.h"
+#include "ProgramPictures.h"
 #include "MainScreen.h"
 #include "SearchDictionary.h"
 #include "ctSearch.h"
@@ -17,6 +18,8 @@
 #include <QSignalBlocker>
 
 namespace {
+
+void setUpLogo(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(LogoQuillnest_200x200()); }
 
 constexpr int kRowHeight = 20;
 
@@ -34,7 +37,7 @@ void Subtitle(QWidget* w) { TextLook(w, 16, false); }
 void Headline(QWidget* w) { TextLook(w, 24, true); }
 
 const ControlSpec kControls[] = {
-    {.name = "cnvIcon", .make = Make<LogoCanvas>, .rect = {20, 22, 50, 54}},
+    {.name = "cnvIcon", .make = Make<HeaderPicture>, .rect = {20, 22, 50, 54}, .init = setUpLogo},
     {.name = "Label1", .make = Make<QLabel>, .rect = {82, 56, 372, 20}, .text = "Search dictionary", .init = Subtitle},
     {.name = "lblHeadline", .make = Make<QLabel>, .rect = {82, 20, 482, 29}, .text = "Quillnest", .init = Headline},
     {.name = "lbSearch", .make = Make<QListWidget>, .rect = {20, 127, 760, 453}, .anchors = AnchorAll, .tabIndex = 1,
@@ -58,7 +61,7 @@ wSearchResults::wSearchResults(QWidget* parent)
     SetWhiteBackground(this);
 
     FormBuilder::Build(this, {800, 600}, kControls);
-    m_cnvIcon = Control<LogoCanvas>(this, QStringLiteral("cnvIcon"));
+    m_cnvIcon = Control<HeaderPicture>(this, QStringLiteral("cnvIcon"));
     m_label1 = Control<QLabel>(this, QStringLiteral("Label1"));
     m_lblHeadline = Control<QLabel>(this, QStringLiteral("lblHeadline"));
     m_lbSearch = Control<QListWidget>(this, QStringLiteral("lbSearch"));

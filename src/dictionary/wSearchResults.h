@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-class LogoCanvas;
+class HeaderPicture;
 class QLabel;
 class QListWidget;
 class ctSearch;
@@ -31,7 +31,7 @@ public:
     // Replaces the rows of the list by the hits for the term.
     void SearchItem(const QString& term);
 
-    LogoCanvas* cnvIcon() const { return m_cnvIcon; }
+    HeaderPicture* cnvIcon() const { return m_cnvIcon; }
     QLabel* Label1() const { return m_label1; }
     QLabel* lblHeadline() const { return m_lblHeadline; }
     QListWidget* lbSearch() const { return m_lbSearch; }
@@ -48,7 +48,7 @@ private slots:
 private:
     static QPointer<wSearchResults> s_instance;
 
-    LogoCanvas* m_cnvIcon;
+    HeaderPicture* m_cnvIcon;
     QLabel* m_label1;
     QLabel* m_lblHeadline;
     QListWidget* m_lbSearch;

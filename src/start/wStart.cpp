@@ -19,6 +19,7 @@
 #include "ctCopyright.h"
 #include "ctSearch.h"
 #include "wAvatarDevelopment.h"
+#include "wFiveCommandments.h"
 #include "wFoolscap.h"
 #include "wGenre.h"
 #include "wIdea.h"
@@ -67,7 +68,7 @@ const ToolTile kTiles[] = {
     {"ImageViewer5", OpenWindow<wNarrativeDevice>},
     {"ImageViewer6", OpenWindow<wPointOfView>},
     {"ImageViewer7", OpenWindow<wSceneEventSynthesis>},
-    {"ImageViewer8", nullptr},  // wFiveCommandments
+    {"ImageViewer8", OpenWindow<wFiveCommandments>},
     {"ImageViewer9", OpenWindow<wAvatarDevelopment>},
     {"ImageViewer11", OpenWindow<wTropes>},
 };

@@ -40,6 +40,19 @@ inline constexpr qint64 Antagonist = 2;
 inline constexpr qint64 Mentor = 4;
 inline constexpr qint64 Female = 1;
 inline constexpr qint64 Male = 2;
+// The methodology, its four core desires and some of their archetypes.
+inline constexpr qint64 Jungian = 1;
+inline constexpr qint64 Paradise = 1;
+inline constexpr qint64 Mark = 2;
+inline constexpr qint64 Belonging = 3;
+inline constexpr qint64 Structure = 4;
+inline constexpr qint64 Innocent = 1;
+inline constexpr qint64 Explorer = 2;
+inline constexpr qint64 Sage = 3;
+inline constexpr qint64 Hero = 4;
+inline constexpr qint64 Outlaw = 5;
+inline constexpr qint64 Jester = 9;
+inline constexpr qint64 Ruler = 12;
 } // namespace Shipped
 
 struct AvatarRows {
@@ -152,6 +165,54 @@ struct AvatarFormDriver {
     {
         return Control<popValence>(f, QString::fromLatin1(array), index);
     }
+    // The texts of a popup's rows, in order.
+    static QStringList Rows(const QComboBox* popup)
+    {
+        QStringList out;
+        for (int i = 0; i < popup->count(); ++i)
+            out << popup->itemText(i);
+        return out;
+    }
+    // The writer picks the row of the text.
+    static void PickText(QComboBox* popup, const QString& text) { popup->setCurrentIndex(popup->findText(text)); }
+    // The writer picks an archetype in the chooser: core desire, category
+    // and characteristic, on the methodology shown.
+    static void ChooseArchetype(ctAvatar* f, qint64 goal, const QString& category, qint64 archetype)
+    {
+        Pick(f->popCoreDesire(), goal);
+        PickText(f->popCategory(), category);
+        Pick(f->popCharacteristic(), archetype);
+    }
+    // The archetype list: each row's first cell, tag and own key.
+    static QStringList ArchetypeNames(const ctAvatar* f)
+    {
+        QStringList out;
+        for (int i = 0; i < f->lbArchetypes()->topLevelItemCount(); ++i)
+            out << f->lbArchetypes()->topLevelItem(i)->text(0);
+        return out;
+    }
+    static void ChooseListedArchetype(ctAvatar* f, int row)
+    {
+        f->lbArchetypes()->setCurrentItem(f->lbArchetypes()->topLevelItem(row));
+    }
+};
+
+// The help keys a form raises, in order, for its scope.
+class RaisedKeys {
+public:
+    explicit RaisedKeys(const ctAvatar* form)
+        : m_connection(QObject::connect(form, &qlnHelpForm::GetHelp, [this](const QString& key) { m_keys << key; }))
+    {
+    }
+    ~RaisedKeys() { QObject::disconnect(m_connection); }
+    RaisedKeys(const RaisedKeys&) = delete;
+    RaisedKeys& operator=(const RaisedKeys&) = delete;
+    const QStringList& keys() const { return m_keys; }
+    void clear() { m_keys.clear(); }
+
+private:
+    QStringList m_keys;
+    QMetaObject::Connection m_connection;
 };
 
 class AvatarTest : public ::testing::Test, public AvatarRows, public AvatarFormDriver {

@@ -69,7 +69,8 @@ TEST_F(AvatarForm, OpensEmptyOnItsFirstPageReadyForANewAvatar)
     EXPECT_EQ(Tabs(form->tpBuildUp()),
               (QStringList{"Valence", "External Subsource", "Internal Subsource", "Time", "Degree"}));
     EXPECT_EQ(form->tpAvatarDev()->currentIndex(), 0);
-    EXPECT_EQ(form->fld(), QString());
+    // The archetype chooser has opened on the first methodology.
+    EXPECT_EQ(form->fld(), QStringLiteral("1||CharacterMethodology"));
     EXPECT_EQ(form->AvatarID(), 0);
 
     EXPECT_EQ(form->btnAction()->text(), QStringLiteral("Add avatar!"));

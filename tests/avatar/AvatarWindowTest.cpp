@@ -4,10 +4,13 @@
 
 #include "AvatarFixture.h"
 #include "HtmlViewer.h"
+#include "OpenWindows.h"
 #include "WidgetDriver.h"
 #include "ctHTML.h"
 #include "qlnMouseLabel.h"
 #include "wAvatarDevelopment.h"
+#include "wNarrativeDevice.h"
+#include "wPOP.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,9 +63,10 @@ TEST_F(AvatarWindow, OpensWithTheIdeasAvatarsListedNoneShownAndTheLookupsFilled)
     EXPECT_GT(f->AvatarSex_id()->count(), 0);
     EXPECT_EQ(f->AvatarRole_id()->currentIndex(), -1);
     EXPECT_EQ(f->btnAction()->text(), QStringLiteral("Add avatar!"));
-    // Nothing has raised a key yet: the panel is empty.
-    EXPECT_EQ(w->ctHTML1()->fld(), QString());
-    EXPECT_EQ(Buttons(w), (QList<bool>{false, false, false}));
+    // The chooser's first methodology is the first key the form raised.
+    EXPECT_EQ(w->ctHTML1()->fld(), QStringLiteral("1||CharacterMethodology"));
+    EXPECT_TRUE(w->ctHTML1()->html()->toPlainText().startsWith(QStringLiteral("Jungian archetype")));
+    EXPECT_EQ(Buttons(w), (QList<bool>{false, true, true}));
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
@@ -96,6 +100,36 @@ TEST_F(AvatarWindow, AnItemItDoesNotKnowIsReportedAndTheWindowStaysOpen)
         ASSERT_FALSE(windows.last().isNull());
         EXPECT_TRUE(w->isVisible());
     }
+}
+
+// Presses the button in a new avatar window, twice: each press opens one
+// more window of the tool and closes its avatar window once the press has
+// returned.
+template <class Tool>
+void PressOpensItsToolAndCloses(QList<QPointer<wAvatarDevelopment>>& windows, QPushButton* (ctAvatar::*button)() const)
+{
+    for (int opened = 1; opened <= 2; ++opened) {
+        wAvatarDevelopment* w = new wAvatarDevelopment();
+        windows << w;
+        w->show();
+        (w->ctAvatar1()->*button)()->click();
+        const QList<Tool*> tools = OpenWindows<Tool>();
+        EXPECT_EQ(tools.size(), opened);
+        for (Tool* tool : tools)
+            EXPECT_EQ(tool->parentWidget(), nullptr);
+        EXPECT_TRUE(w->isVisible());
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(windows.last().isNull());
+    }
+    qDeleteAll(OpenWindows<Tool>());
+}
+
+TEST_F(AvatarWindow, ThePopAndNarrativeDeviceButtonsOpenANewWindowOfTheirToolAndThenCloseThisOne)
+{
+    PressOpensItsToolAndCloses<wPOP>(windows, &ctAvatar::Button1);
+    PressOpensItsToolAndCloses<wNarrativeDevice>(windows, &ctAvatar::Button2);
+    EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 TEST_F(AvatarWindow, EnlargingHeightensTheFormOnlyAndWidensAndHeightensThePanel)

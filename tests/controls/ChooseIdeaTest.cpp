@@ -5,9 +5,11 @@
 #include "GlobalRoutines.h"
 #include "Quillnest.h"
 #include "SignalCount.h"
+#include "WidgetDriver.h"
 #include "ctChooseIdea.h"
 #include "qlnPopup.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPlainTextEdit>
 
@@ -173,6 +175,38 @@ TEST_F(Chooser, ChoosingTheIdeaTheStateAlreadyNamesOnlyShowsItAndTellsTheForm)
     EXPECT_TRUE(messages->texts().isEmpty());
     EXPECT_EQ(events, QStringList{"Alpha"});
     EXPECT_EQ(form->recordContext().CurrentProjectID, a);
+}
+
+TEST_F(Chooser, EveryChoiceOfTheWriterTellsTheFormOnceAlsoOfTheIdeaShown)
+{
+    InsertIdea(QStringLiteral("Alpha"), true);
+    const qint64 b = InsertIdea(QStringLiteral("Beta"));
+    databases.refreshAppState();
+    open();
+    QComboBox* popup = chooser->popIdea();
+    events.clear();
+    TableWriteLog log;
+
+    // The row selected by the opening, chosen again: the form empties and
+    // reloads, nothing else happens.
+    ChoosePopupRow(popup, rows().indexOf(QStringLiteral("Alpha")));
+    EXPECT_EQ(events, QStringList{"Alpha"});
+    EXPECT_TRUE(log.writes().isEmpty());
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    // Another row: one change, told once.
+    ChoosePopupRow(popup, rows().indexOf(QStringLiteral("Beta")));
+    EXPECT_EQ(events, (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(messages->texts(), QStringList{"Current project has been changed."});
+    EXPECT_EQ(form->recordContext().CurrentProjectID, b);
+
+    // The list opened and closed without a choice tells nothing; a later
+    // change by the keys on the closed popup is told once.
+    popup->showPopup();
+    PressKey(popup->view(), Qt::Key_Escape);
+    EXPECT_EQ(events.size(), 2);
+    PressKey(popup, Qt::Key_Up);
+    EXPECT_EQ(events, (QStringList{"Alpha", "Beta", "Alpha"}));
 }
 
 // A form whose chooser is made before its bound popups: one with rows of

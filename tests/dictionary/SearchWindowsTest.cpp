@@ -4,7 +4,7 @@
 #include "EntryTag.h"
 #include "GlobalRoutines.h"
 #include "HtmlViewer.h"
-#include "LogoCanvas.h"
+#include "HeaderPicture.h"
 #include "MyFunctions.h"
 #include "OpenWindows.h"
 #include "WidgetDriver.h"

@@ -7,6 +7,7 @@
 #include "PrintService.h"
 #include "QtPrintService.h"
 #include "QtPrinters.h"
+#include "RedPixels.h"
 #include "Quillnest.h"
 #include "RecordingPrintService.h"
 #include "ShowPrintPreview.h"
@@ -252,18 +253,7 @@ QImage Rendered(const QString& page)
 
 // The pixels of red (as the test's picture and style sheet draw) in the
 // viewer's rendering of the page.
-int RedPixels(const QString& page)
-{
-    const QImage image = Rendered(page);
-    int red = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
-                ++red;
-        }
-    return red;
-}
+int RedPixels(const QString& page) { return RedPixelCount(Rendered(page)); }
 
 TEST(HtmlViewerTest, APageShowsNoFileByAnyAddressOnlyWhatItCarries)
 {

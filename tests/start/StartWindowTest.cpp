@@ -9,6 +9,7 @@
 #include "WidgetDriver.h"
 #include "ctCopyright.h"
 #include "wAvatarDevelopment.h"
+#include "wFiveCommandments.h"
 #include "wFoolscap.h"
 #include "wGenre.h"
 #include "wIdea.h"
@@ -191,11 +192,10 @@ TEST_F(StartWindow, ATileShowsThePointingFingerFromItsFirstEntryOnTheLogoNever)
     EXPECT_FALSE(Control<QWidget>(form(w), QStringLiteral("lblHeadline"))->testAttribute(Qt::WA_SetCursor));
 }
 
-TEST_F(StartWindow, ThePressOnTheLogoOrOnATileOfAToolNotYetBuiltOpensNothing)
+TEST_F(StartWindow, ThePressOnTheLogoOpensNothing)
 {
     wStart* w = openStartWindow();
-    for (const char* name : {"ImageViewer10", "ImageViewer8"})
-        MouseDownOn(viewer(w, name));
+    MouseDownOn(viewer(w, "ImageViewer10"));
     QApplication::processEvents();
     EXPECT_TRUE(otherWindows().isEmpty());
     EXPECT_TRUE(messages->messages().isEmpty());
@@ -212,6 +212,7 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
         {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
         {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
         {"ImageViewer7", [](QWidget* t) { return qobject_cast<wSceneEventSynthesis*>(t) != nullptr; }},
+        {"ImageViewer8", [](QWidget* t) { return qobject_cast<wFiveCommandments*>(t) != nullptr; }},
         {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
         {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},
     };

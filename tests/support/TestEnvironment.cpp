@@ -95,11 +95,13 @@ QVariant ColumnValue(const QString& table, const QString& column, qint64 id)
     return rs.isEmpty() ? QVariant() : rs.first().value(0);
 }
 
-QStringList TablesSnapshot(const QStringList& tables)
+QStringList TablesSnapshot(const QStringList& tables) { return TablesSnapshot(db, tables); }
+
+QStringList TablesSnapshot(const Database& database, const QStringList& tables)
 {
     QStringList out;
     for (const QString& table : tables)
-        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid").arg(table))) {
+        for (const DbRow& r : database.SelectSQL(QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid").arg(table))) {
             QStringList cells;
             for (int i = 0; i < r.columnCount(); ++i)
                 cells << (r.isNull(i) ? QStringLiteral("NULL") : r.text(i));

@@ -75,3 +75,5 @@ QVariant ColumnValue(const QString& table, const QString& column, qint64 id);
 // tables and of their rows: a picture of the database to compare before
 // and after.
 QStringList TablesSnapshot(const QStringList& tables);
+// The same of another database.
+QStringList TablesSnapshot(const Database& database, const QStringList& tables);

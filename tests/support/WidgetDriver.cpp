@@ -1,6 +1,8 @@
 #include "WidgetDriver.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -73,6 +75,14 @@ void CommitText(QWidget* widget, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QApplication::sendEvent(widget, &event);
+}
+
+void ChoosePopupRow(QComboBox* popup, int row)
+{
+    popup->showPopup();
+    QAbstractItemView* list = popup->view();
+    list->setCurrentIndex(popup->model()->index(row, popup->modelColumn(), popup->rootModelIndex()));
+    PressKey(list, Qt::Key_Return);
 }
 
 void GiveFocus(QWidget* widget)

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QWidget;
 
 // Types the text into the widget, one key press and release per character.
@@ -26,6 +27,9 @@ void MouseLeaves(QWidget* widget);
 void DropText(QWidget* widget, const QString& text);
 // An input method commits the text into the widget.
 void CommitText(QWidget* widget, const QString& text);
+// The writer opens the popup's list and chooses the row in it (the row
+// already shown too), with the Return key, as a click would.
+void ChoosePopupRow(QComboBox* popup, int row);
 // Shows the widget's window, makes it the active window and gives the
 // widget the focus.
 void GiveFocus(QWidget* widget);

@@ -27,7 +27,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
 <li><b>had to overcome the flaw</b>: the inner change the character must go through;</li>
 <li><b>to solve the problem</b>: the outer goal that the change finally makes reachable.</li>
 </ul>
-<p>For example: <i>What if a proud ship''s cook who trusts no one were shipwrecked with the crew he despises, and had to learn to ask for help to get them all home alive?</i></p>
+<p>For example: <i>A proud ship''s cook who trusts no one is shipwrecked with the crew he despises, and has to learn to ask for help to get them all home alive.</i></p>
 <p>Try several versions. The best one is short, names a real conflict, and makes you want to start writing.</p>',
    NULL,
    NULL);

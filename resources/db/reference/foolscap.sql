@@ -14,9 +14,9 @@ INSERT INTO "ContentGenre" ("id", "caption", "category", "value", "question", "n
                             "conventions", "obligatorymoments", "controllingidea", "subgenres", "url") VALUES
   (1, 'Action', 'External', 'Life / Death',
    'Will the hero survive, and save the people in danger, against a force that wants them dead?',
-   'to survive: the protagonist wants to stay alive and to keep the people who depend on them alive.',
-   'excitement: the reader is thrilled by danger that comes close but can be beaten.',
-   'the hero at the mercy of the villain: cornered, out of options, the protagonist must find the one move that turns the fight.',
+   'to survive. The protagonist wants to stay alive and to keep the people who depend on them alive.',
+   'excitement. The reader is thrilled by danger that comes close but can be beaten.',
+   'the hero at the mercy of the villain. Cornered, out of options, the protagonist must find the one move that turns the fight.',
    'A hero, a villain and a victim: someone must be saved, and the villain is stronger than the hero.
 The villain''s plan is clever and set in motion before the hero understands it.
 A clock is ticking: the danger has a deadline.
@@ -32,13 +32,16 @@ The hero''s sacrifice, or the willingness to make one, saves the victim.
 The hero is rewarded, or at least the world they saved goes on.',
    'Life prevails when [the protagonist] overpowers or outwits [the villain] by [the decisive skill or sacrifice].
 (Or, as a cautionary tale: death wins when [the protagonist] fails to [what they neglect].)',
-   'Adventure, Epic, Duel, Clock (race against time), Labyrinth, Savior, Heist-like rescue missions',
+   'Adventure: Against nature, Against a monster, Labyrinth
+Epic: Rebellion, Saviour
+Duel: Revenge, Hunted
+Clock: Countdown, Ransom',
    'https://quillnest.app/genres/action'),
   (2, 'War', 'External', 'Honour / Dishonour',
    'Will the soldiers keep faith with each other and with what they fight for, when the war tempts them to betray both?',
-   'to belong and to keep faith: the protagonist wants to stand by comrades and cause, and to stay someone they can respect.',
-   'intensity: the reader is gripped by brotherhood under fire and the cost of every loss.',
-   'the big battle: the decisive clash in which courage, loyalty and sacrifice are tested all at once.',
+   'to belong and to keep faith. The protagonist wants to stand by comrades and cause, and to stay someone they can respect.',
+   'intensity. The reader is gripped by brotherhood under fire and the cost of every loss.',
+   'the big battle. The decisive clash in which courage, loyalty and sacrifice are tested all at once.',
    'A large cast: a unit, a crew, a company, each with a face and a fear.
 The enemy is real and dangerous, and sometimes the worse enemy is on one''s own side.
 A mission with a clear objective that costs more than anyone expected.
@@ -54,13 +57,15 @@ A sacrifice for the others, or the refusal to make one.
 The survivors count what the war has taken and what they have kept.',
    'Honour is kept when [the soldiers] stand by [each other or their cause] although [the price].
 (Or: dishonour follows when [the soldiers] abandon [what they owe] to save [themselves or their position].)',
-   'Pro-war (heroic), Anti-war (tragic), Kinship (band of brothers), Brothers in arms at home, Resistance, Siege',
+   'Heroic: Pro-war, Mission, Last stand
+Tragic: Anti-war, Home front
+Kinship: Band of brothers, Resistance',
    'https://quillnest.app/genres/war'),
   (3, 'Horror', 'External', 'Life / A fate worse than death',
    'Will the victim escape a monster that wants more than their life?',
-   'to be safe: the protagonist wants to escape a threat that cannot be bargained with.',
-   'fear: the reader is terrified by a danger that is close, unknown and merciless.',
-   'the victim at the mercy of the monster: alone, trapped, the protagonist faces the monster with nothing left but their will.',
+   'to be safe. The protagonist wants to escape a threat that cannot be bargained with.',
+   'fear. The reader is terrified by a danger that is close, unknown and merciless.',
+   'the victim at the mercy of the monster. Alone, trapped, the protagonist faces the monster with nothing left but their will.',
    'A monster: human, supernatural or unexplained, it wants something worse than death for its victims.
 A confined setting from which escape is cut off.
 The monster is hidden for a long time; the unseen frightens more than the seen.
@@ -76,13 +81,15 @@ A false ending, after which the monster rises once more.
 The victim escapes, destroys the monster, or is lost to it.',
    'Life prevails when [the victim] overcomes [their fear or the monster''s rule] by [courage, wit, sacrifice].
 (Or: a fate worse than death follows when [the victim] [gives in, looks away, stays].)',
-   'Uncanny (the monster can be explained), Supernatural (it cannot), Ambiguous (the reader never knows), Slasher, Haunting, Creature',
+   'Uncanny (the monster can be explained): Slasher, Creature
+Supernatural (it cannot): Haunting, Possession
+Ambiguous (the reader never knows): Psychological horror',
    'https://quillnest.app/genres/horror'),
   (4, 'Crime', 'External', 'Justice / Injustice',
    'Will the truth come out and the guilty be brought to account?',
-   'to be safe under fair rules: the protagonist wants the wrong done to be named and set right.',
-   'intrigue: the reader enjoys the puzzle and the hunt for the one who did it.',
-   'the exposure of the criminal: the detective lays out the truth and the culprit is unmasked.',
+   'to be safe under fair rules. The protagonist wants the wrong done to be named and set right.',
+   'intrigue. The reader enjoys the puzzle and the hunt for the one who did it.',
+   'the exposure of the criminal. The detective lays out the truth and the culprit is unmasked.',
    'A crime that matters, usually discovered early: a body, a theft, a betrayal.
 An investigator with a method and a flaw, professional or amateur.
 Suspects with motives, means and opportunity, each hiding something.
@@ -98,13 +105,16 @@ The criminal is exposed.
 Justice is done, delayed or denied, and the investigator lives with the outcome.',
    'Justice prevails when [the investigator] uncovers [the truth] by [their method or insight].
 (Or: injustice stands when [the guilty] escape because [what the system or the investigator fails to do].)',
-   'Murder mystery, Detective (private or police), Caper (the story of the criminals), Courtroom, Newsroom, Espionage, Prison, Organised crime',
+   'Mystery: Whodunit, Cosy
+Detective: Private eye, Police procedural
+Criminals: Caper, Organised crime, Prison
+Institutions: Courtroom, Newsroom, Espionage',
    'https://quillnest.app/genres/crime'),
   (5, 'Thriller', 'External', 'Life / A fate worse than death',
    'Can the hero stop the villain before the catastrophe the villain has planned?',
-   'to be safe from a mastermind: the protagonist wants to prevent a disaster that only they can see coming.',
-   'excitement and dread: the reader races against the clock together with the hero.',
-   'the hero at the mercy of the villain: the villain has won every round, and the hero must turn the final one.',
+   'to be safe from a mastermind. The protagonist wants to prevent a disaster that only they can see coming.',
+   'excitement and dread. The reader races against the clock together with the hero.',
+   'the hero at the mercy of the villain. The villain has won every round, and the hero must turn the final one.',
    'A villain who is smarter, better informed or more powerful than the hero, with a plan already running.
 A crime at the heart of the story, often one that threatens many.
 The hero becomes a victim of the villain''s plan and is forced to act.
@@ -120,13 +130,15 @@ The hero''s sacrifice or insight defeats the villain at the last moment.
 The hero is changed; the world may never know how close it came.',
    'Life prevails when [the hero] unmasks and stops [the villain] by [the strength the villain did not count on].
 (Or: catastrophe follows when [the hero] [trusts the wrong person, hesitates, stays alone].)',
-   'Psychological, Legal, Medical, Political, Espionage, Serial killer, Conspiracy, Techno-thriller',
+   'Mind: Psychological, Serial killer
+Profession: Legal, Medical, Techno-thriller
+Power: Political, Espionage, Conspiracy',
    'https://quillnest.app/genres/thriller'),
   (6, 'Western', 'External', 'Independence / Subjugation',
    'Will the individual stand up for the weak against the lawless power that rules the frontier?',
-   'to be free and self-reliant: the protagonist wants to live by their own code where the law cannot reach.',
-   'intrigue and admiration: the reader watches a lone figure hold the line.',
-   'the showdown: the protagonist faces the oppressor alone, and the outcome settles who rules the land.',
+   'to be free and self-reliant. The protagonist wants to live by their own code where the law cannot reach.',
+   'intrigue and admiration. The reader watches a lone figure hold the line.',
+   'the showdown. The protagonist faces the oppressor alone, and the outcome settles who rules the land.',
    'A frontier: a wild place at the edge of order, in any century or on any planet.
 A lone protagonist, skilled and set apart, with a code of their own.
 A community too weak to defend itself.
@@ -142,13 +154,15 @@ The protagonist wins, or falls, and the community is changed.
 The protagonist rides away, or settles and gives something up.',
    'Independence prevails when [the protagonist] stands against [the oppressor] for [the community] at the cost of [their own place in it].
 (Or: subjugation wins when [the community or the protagonist] [bends to fear].)',
-   'Classic western, Vengeance, Transition (the frontier closes), Professional (hired guns), Space western, Revisionist',
+   'Classic: Classic western, Vengeance, Professional
+Late West: Transition, Revisionist
+New frontiers: Modern western, Space western',
    'https://quillnest.app/genres/western'),
   (7, 'Love', 'External', 'Love / Hate',
    'Will the lovers find their way to a love that lasts, or lose it to fear, pride or the world?',
-   'to connect: the protagonist wants to be loved and to love someone fully, as they really are.',
-   'romance: the reader longs with the lovers and cheers the moment they finally meet as equals.',
-   'the proof of love: one lover sacrifices something real for the other, without any promise in return.',
+   'to connect. The protagonist wants to be loved and to love someone fully, as they really are.',
+   'romance. The reader longs with the lovers and cheers the moment they finally meet as equals.',
+   'the proof of love. One lover sacrifices something real for the other, without any promise in return.',
    'Two lovers who need each other, and something in each of them that keeps them apart.
 Forces outside that oppose the match: family, rivals, class, distance, duty.
 Helpers and harmers: friends who push the lovers together, people who pull them apart.
@@ -163,13 +177,15 @@ The proof of love.
 The lovers reunite, or part forever with their love proven.',
    'Love triumphs when [the lovers] overcome [what keeps them apart] by [the sacrifice that proves their love].
 (Or: love fails when [one lover] chooses [pride, safety, fear] over [the other].)',
-   'Courtship, Marriage (a couple in crisis), Obsession, Forbidden love, Second chance, Friends to lovers',
+   'Courtship: Friends to lovers, Enemies to lovers, Second chance
+Marriage: Marriage in crisis
+Obsession: Possessive love, Forbidden love',
    'https://quillnest.app/genres/love'),
   (8, 'Performance', 'External', 'Respect / Shame',
    'Will the protagonist rise to the moment when everything they have trained for is on the line?',
-   'to be esteemed: the protagonist wants to be seen, respected and honoured for their gift.',
-   'triumph: the reader is lifted when the underdog finally delivers.',
-   'the big performance: the game, the concert, the trial, the speech in which the protagonist must give their best.',
+   'to be esteemed. The protagonist wants to be seen, respected and honoured for their gift.',
+   'triumph. The reader is lifted when the underdog finally delivers.',
+   'the big performance. In the game, the concert, the trial or the speech, the protagonist must give their best.',
    'A protagonist with a talent that is not yet enough.
 A mentor who sees what the protagonist could be.
 Rivals, often stronger, richer or better prepared.
@@ -184,13 +200,15 @@ The big performance.
 The protagonist wins respect, whether or not they win the prize.',
    'Respect is earned when [the protagonist] performs [their gift] despite [their doubt or setback], because [what they finally accept].
 (Or: shame follows when [the protagonist] [cheats, quits, performs only for applause].)',
-   'Sports, Music, Art, Business, Courtroom performance, Competition, Talent show',
+   'Sports: Big game, Competition
+Art: Music, Stage and screen, Talent show
+Business: The pitch, Courtroom performance',
    'https://quillnest.app/genres/performance'),
   (9, 'Society', 'External', 'Power / Impotence',
    'Will the powerless rise against those who hold power over them, and at what price?',
-   'to be recognised: the protagonist wants a voice and a fair share in a world run by others.',
-   'righteous anger, then hope or despair: the reader feels the injustice and wants it overturned.',
-   'the revolution: the moment the powerless act together and the balance of power shifts or breaks.',
+   'to be recognised. The protagonist wants a voice and a fair share in a world run by others.',
+   'righteous anger, then hope or despair. The reader feels the injustice and wants it overturned.',
+   'the revolution. The moment the powerless act together and the balance of power shifts or breaks.',
    'A clear divide between those with power and those without.
 A protagonist who speaks for a group, not only for themselves.
 A tyrant, a system or an institution that keeps the divide in place.
@@ -205,13 +223,16 @@ The revolution.
 The powerless win, lose, or win at a cost that changes them.',
    'Power passes to the people when [the protagonist and their group] [act together] against [the tyrant or system], at the cost of [the sacrifice].
 (Or: the powerless stay powerless when [they are divided, bought or frightened].)',
-   'Domestic (power within a family), Political, Women''s or minority rights, Historical, Dystopian, Workplace',
+   'Family: Domestic
+State: Political, Historical, Dystopian
+Rights: Women''s rights, Minority rights
+Work: Workplace',
    'https://quillnest.app/genres/society'),
   (10, 'Worldview', 'Internal', 'Sophistication / Naivety',
    'Will the protagonist see the world as it really is, or hold on to the picture they had of it?',
-   'to understand: the protagonist needs a truer picture of the world and of their place in it.',
-   'the thrill of insight: the reader shares the moment the protagonist finally sees.',
-   'the cognitive growth: a revelation that changes how the protagonist sees themselves and the world, for good.',
+   'to understand. The protagonist needs a truer picture of the world and of their place in it.',
+   'the thrill of insight. The reader shares the moment the protagonist finally sees.',
+   'the revelation. A moment of insight that changes how the protagonist sees themselves and the world, for good.',
    'A protagonist with a belief about the world that is too simple or plainly wrong.
 Events that do not fit that belief, first small, then impossible to ignore.
 A mentor, a friend or an enemy who sees further.
@@ -225,13 +246,15 @@ The revelation.
 The protagonist acts, for the first time, on the new picture of the world.',
    'Understanding grows when [the protagonist] accepts [the hard truth] about [themselves or the world] because [the event that leaves no choice].
 (Or: naivety wins when [the protagonist] clings to [the old belief] and [what it costs].)',
-   'Education (meaning found), Maturation (coming of age), Disillusionment (belief lost), Revelation (a truth uncovered)',
+   'Growth: Maturation, Education
+Loss: Disillusionment
+Discovery: Revelation',
    'https://quillnest.app/genres/worldview'),
   (11, 'Morality', 'Internal', 'Altruism / Selfishness',
    'Will the protagonist put the needs of others above their own, when it costs them dearly?',
-   'to be good: the protagonist needs to act for others, not only for themselves.',
-   'satisfaction or contempt: the reader is moved by a change of heart, or repelled by its refusal.',
-   'the moral choice: faced with a real temptation, the protagonist chooses for others or for themselves.',
+   'to be good. The protagonist needs to act for others, not only for themselves.',
+   'satisfaction or contempt. The reader is moved by a change of heart, or repelled by its refusal.',
+   'the moral choice. Faced with a real temptation, the protagonist chooses for others or for themselves.',
    'A protagonist who starts selfish, or good in a way that has never been tested.
 A temptation that is real: money, love, power, safety.
 Someone who needs what the protagonist could give.
@@ -245,13 +268,15 @@ The moral choice.
 The protagonist lives with the choice: redeemed, punished or damned.',
    'Goodness prevails when [the protagonist] gives up [what they want most] for [the person or people in need] because [what they come to see].
 (Or: selfishness wins when [the protagonist] keeps [the prize] and loses [their soul, their people].)',
-   'Redemption (the selfish turn good), Punishment (the selfish pay), Testing (the good are tempted)',
+   'Redemption (the selfish turn good): Change of heart
+Punishment (the selfish pay): Downfall
+Testing (the good are tempted): Triumph, Surrender',
    'https://quillnest.app/genres/morality'),
   (12, 'Status', 'Internal', 'Success / Failure',
    'Will the protagonist rise in the world without selling out who they are?',
-   'to be respected in the world: the protagonist needs a place among others that they have earned honestly.',
-   'admiration or pity: the reader roots for the climb and grieves if it corrupts.',
-   'the big choice between status and integrity: the protagonist can have what they strived for at the cost of who they are.',
+   'to be respected in the world. The protagonist needs a place among others that they have earned honestly.',
+   'admiration or pity. The reader roots for the climb and grieves if it corrupts.',
+   'the big choice between status and integrity. The protagonist can have what they have striven for at the cost of who they are.',
    'A protagonist who starts low, or falls from a high place.
 A world with a ladder: money, rank, fame, a family''s esteem.
 Mentors and false mentors; people who help the climb for their own ends.
@@ -265,7 +290,8 @@ The choice between status and integrity.
 The protagonist''s true worth is revealed, with or without the status.',
    'Success that lasts comes when [the protagonist] rises by [their own merit] and refuses [the compromise that would cost their integrity].
 (Or: failure, or empty success, follows when [the protagonist] sells [what they value] for [the status].)',
-   'Admiration (the climb rewarded), Pathetic (the climb fails through no fault), Tragic (the climb fails through a flaw), Sentimental (a small rise against all odds)',
+   'Rise: Admiration, Sentimental
+Fall: Pathetic, Tragic',
    'https://quillnest.app/genres/status');
 
 -- The choices of the four point-of-view popups, in their order within each
@@ -322,7 +348,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
    '<p>Your protagonist is driven by two desires, and the story lives from the tension between them.</p>
 <p><b>Want</b> is the conscious, outer goal: what the character says they are after and works for in plain sight. Win the race, solve the murder, marry the duke, get home. The want drives the plot and belongs to the external genre.</p>
 <p><b>Need</b> is the inner lack the character does not see, or refuses to see: to forgive, to trust, to grow up, to stop lying to themselves. The need drives the inner change and belongs to the internal genre.</p>
-<p>In many stories the character must let go of the want, or change how they pursue it, before the need can be met. Put both into one or two sentences each. The template buttons copy the core need of the genre you chose in the Content-Genre box as a starting point; rewrite it in your protagonist''s own terms.</p>',
+<p>In many stories the character must let go of the want, or change how they pursue it, before the need can be met. Put both into one or two sentences each. As a starting point, the template button beside the want copies the core need of the external genre chosen in the Content-Genre box, the one beside the need that of the internal genre; rewrite both in your protagonist''s own terms.</p>',
    NULL, NULL),
   ('ControllingIdea', 'Controlling idea: the story''s meaning in one sentence',
    '<p>The controlling idea is the single sentence your story proves. It names the value that wins at the end and the cause that makes it win:</p>

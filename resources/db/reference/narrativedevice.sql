@@ -19,7 +19,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
 <p>The tool walks you through the meeting on three pages:</p>
 <ul>
 <li><b>Author</b>: which role the teller plays for SAM (an archetype), what the teller does while telling (<i>as if ...</i>), and which figure of the story the teller resembles.</li>
-<li><b>SAM</b>: whether SAM belongs to the world of the problem or comes to it as a stranger, what SAM has lived through, and how your protagonist mirrors SAM below and on the surface of the story.</li>
+<li><b>SAM</b>: whether SAM is a <i>member of the pond</i>, at home in the world of the problem, or a <i>fish out of water</i> who comes to it as a stranger, who SAM has been or tries to be, and how your protagonist resembles SAM: in status, orphanhood and background, and in the role the protagonist plays on the surface of the story.</li>
 <li><b>SAM''s problem</b>: the specific question you worked out in the Proposition of Possibility, and what it means for the core needs of your global and your supportive genre.</li>
 </ul>
 <p>When the Author and SAM are clear, the choices of the point of view follow much more easily: the teller speaks in the voice and with the knowledge that best serve this one listener.</p>',
@@ -29,7 +29,7 @@ INSERT INTO "Dictionary" ("fldName", "caption", "content", "source", "defContent
    '<p>The Author does not tell the story for its own sake. The teller takes on a role towards SAM, and that role decides what the story has to do. Choose the one that fits your Author best:</p>
 <p><b>Herald.</b> The Author sees trouble coming before SAM does. The story is a warning and a wake-up call: it helps SAM to <i>recognise</i> that there is a problem at all, and to name it. Stories told by a herald often end with the problem clearly in view rather than solved.</p>
 <p><b>Mentor.</b> SAM already knows the problem but does not know what to do about it. The Author passes on experience and courage: the story shows how someone in a similar situation <i>understood and tackled</i> the problem, and so gives SAM the means to face it.</p>
-<p><b>Threshold Guardian.</b> SAM believes to have found the answer. The Author puts that answer to the test: the story shows what happens when the solution meets resistance, and lets SAM see whether it <i>holds</i>, or what it costs.</p>
+<p><b>Threshold Guardian.</b> SAM believes the answer has been found. The Author puts that answer to the test: the story shows what happens when the solution meets resistance, and lets SAM see whether it <i>holds</i>, or what it costs.</p>
 <p>The archetype gives your story its direction. A herald''s tale builds towards discovery, a mentor''s towards mastery, a guardian''s towards the proof of a choice.</p>',
    NULL,
    NULL);
