@@ -84,7 +84,10 @@ void qlnTextArea::Event_TextChanged()
 
 void qlnTextArea::dbUpdate()
 {
-    if (!CheckFld() || displayData()) {
+    // Shown data is never written, so it needs no key: a hint shown as the
+    // form goes (the focus leaves an empty field) asks nothing of a record
+    // context that may already be gone.
+    if (displayData() || !CheckFld()) {
         settleUpdateAhead();
         return;
     }

@@ -270,3 +270,29 @@ TEST_F(Hint, WithKeyZeroTheAreaShowsItsHintAndTypingWritesNoRow)
 }
 
 } // namespace
+
+namespace {
+
+// A window closed by deleting it, without hiding it first (as a parent
+// window's end deletes its children): the focused, empty field must not try
+// to show its hint and write while its form is half gone.
+TEST_F(ControlsTest, DeletingAShownFormWhoseEmptyHintedFieldHasTheFocusStoresAndShowsNothing)
+{
+    const qint64 idea = Idea(QStringLiteral("t"));
+    auto* form = new TestForm(kForm);
+    form->setCurrentProjectID(idea);
+    form->show();
+    auto* area = form->get<qlnTextArea>("storyPassion");
+    area->dbDisplayData();
+    GiveFocus(area);
+    ASSERT_TRUE(area->hasFocus());
+    TableWriteLog log;
+
+    delete form;
+    QApplication::processEvents();
+
+    EXPECT_TRUE(log.writes().isEmpty());
+    EXPECT_TRUE(messages->messages().isEmpty());
+}
+
+} // namespace

@@ -82,7 +82,7 @@ struct FoolscapRows {
         qint64 internal = 0;
         qint64 global = -1;
         qint64 pov[4] = {0, 0, 0, 0};
-        QString popCoreNeeds;
+        QString popCoreNeeds = {};
     };
 
     static qint64 AddIdea(const Idea& idea, bool current = false)

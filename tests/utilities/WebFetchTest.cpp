@@ -242,6 +242,67 @@ TEST(HttpClient, LibcurlIsLoadedWhileTransfersRunAndLetGoAfterTheLast)
     EXPECT_FALSE(curlLoaded());
 }
 
+void transferPlain(const Server& server)
+{
+    const HttpResponse plain = HttpClient().perform(requestTo(server.url()));
+    EXPECT_EQ(plain.outcome, HttpResponse::Outcome::Completed);
+    EXPECT_EQ(plain.body, kPage);
+}
+
+// One transfer of each kind the version check can make: plain HTTP, which
+// completes, and HTTPS to the same plain server, which sets up the TLS
+// library and its trust store before the handshake fails.
+void transferBothWays(const Server& server)
+{
+    transferPlain(server);
+    QString secure = server.url();
+    secure.replace(QStringLiteral("http://"), QStringLiteral("https://"));
+    const HttpResponse tls = HttpClient().perform(requestTo(secure));
+    EXPECT_EQ(tls.outcome, HttpResponse::Outcome::Failed);
+    EXPECT_FALSE(tls.error.isEmpty());
+    EXPECT_TRUE(tls.body.isEmpty());
+}
+
+TEST(HttpClient, LibcurlLoadsAndUnloadsAgainAndAgainUnderTransfersOnManyThreads)
+{
+    Server server(Server::Mode::Answer, Server::reply(200, "OK", kPage));
+    // Each thread's transfers begin and end while others are loading,
+    // using and letting go of the library.
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            transferBothWays(server);
+            for (int round = 0; round < 5; ++round)
+                transferPlain(server);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_FALSE(curlLoaded());
+    // Loaded anew after all that, it works as the first time.
+    transferBothWays(server);
+    EXPECT_FALSE(curlLoaded());
+}
+
+TEST(HttpClientDeathTest, AProgramThatLetLibcurlGoEndsCleanly)
+{
+    // The library's own libraries may leave handlers for the program's end
+    // or for a thread's end behind them: a program that loaded and let go
+    // of it, on a worker thread as the version check does and on its main
+    // thread, must still end without a fault.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            {
+                Server server(Server::Mode::Answer, Server::reply(200, "OK", kPage));
+                std::thread worker([&] { transferBothWays(server); });
+                worker.join();
+                transferBothWays(server);
+            }
+            std::exit(curlLoaded() || ::testing::Test::HasFailure() ? 2 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(HttpBackgroundRequest, HandsTheResponseToTheUserInterfaceThread)
 {
     Server server(Server::Mode::Answer, Server::reply(200, "OK", kPage));
