@@ -169,8 +169,9 @@ TEST_F(AvatarForm, EachRatingArrayHasThreeMembersTopDownWithTheirColumnsWeightsA
             EXPECT_EQ(m->Factor(), c.factors[i]);
             EXPECT_EQ(m->TableItemValues(), QString::fromLatin1(c.itemTable));
             // Index 0 is the top row.
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(formTop(m), formTop(members.at(i - 1)));
+            }
             ASSERT_EQ(m->count(), items.rowCount() + 1);
             EXPECT_EQ(m->itemText(0), QStringLiteral("-- Select --"));
             EXPECT_EQ(PopupRowTag(m, 0), 0);

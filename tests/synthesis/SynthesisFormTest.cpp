@@ -83,8 +83,9 @@ TEST_F(SynthesisForm, PlacesItsControlsOnTheirTabsWithTheirTexts)
             if (!w->isVisible())
                 continue; // on another tab
             EXPECT_EQ(formRect(w, form.get()), p.rect) << p.name;
-            if (p.text)
+            if (p.text) {
                 EXPECT_EQ(textOf(w), QString::fromUtf8(p.text)) << p.name;
+            }
         }
     }
     EXPECT_TRUE(Control<QGroupBox>(form.get(), QStringLiteral("GroupBox1"))->font().bold());

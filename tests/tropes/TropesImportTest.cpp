@@ -186,8 +186,9 @@ TEST_F(TropesImportFile, HostileOrMalformedFilesChangeNothing)
         import(c.bytes);
         EXPECT_EQ(Snapshot(), before);
         EXPECT_EQ(messages->texts(), c.texts);
-        if (c.texts == importing)
+        if (c.texts == importing) {
             EXPECT_EQ(messages->messages().last().explanation, c.explanation);
+        }
         EXPECT_EQ(captions(), listed);
     }
 }
