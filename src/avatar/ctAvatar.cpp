@@ -111,25 +111,11 @@ void setUpArchetypeLabel(QWidget* w)
 
 void setUpChooser(QWidget* w) { SetWhiteBackground(w); }
 
-void setUpDataField(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Text, Qt::black);
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-}
-
-void setUpTextArea(QWidget* w)
-{
-    StyleLongTextArea(w);
-    static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-void setUpDefaultButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 void setUpDisabledButton(QWidget* w) { w->setEnabled(false); }
 
 void setUpDisabledDefaultButton(QWidget* w)
 {
-    setUpDefaultButton(w);
+    StyleDefaultButton(w);
     setUpDisabledButton(w);
 }
 
@@ -190,7 +176,7 @@ const ControlSpec kControls[] = {
     {.name = "tabArchetype", .make = Make<QWidget>, .parent = "tpAvatarDev", .text = "Archetype"},
     {.name = "tabNotes", .make = Make<QWidget>, .parent = "tpAvatarDev", .text = "Notes"},
     {.name = "btnAction", .make = Make<QPushButton>, .parent = "tabAvatar", .rect = {614, 609, 130, 20},
-     .anchors = kLeftBottom, .tabIndex = 8, .text = "Add avatar!", .init = setUpDefaultButton},
+     .anchors = kLeftBottom, .tabIndex = 8, .text = "Add avatar!", .init = StyleDefaultButton},
     {.name = "btnDelete", .make = Make<QPushButton>, .parent = "tabAvatar", .rect = {522, 609, 80, 20},
      .anchors = kLeftBottom, .tabIndex = 9, .text = "Delete", .init = setUpDisabledButton},
 
@@ -301,11 +287,11 @@ const ControlSpec kControls[] = {
     // Notes, then the avatar's data on the first page.
     {.name = "AvatarNotes", .make = Make<qlnTextArea>, .parent = "tabNotes", .rect = {20, 439, 724, 181},
      .tabIndex = 0, .hint = "Notes about your avatar: What did you learn while developing them?", .table = "Avatar",
-     .init = setUpTextArea},
+     .init = StyleScrollingTextArea},
     {.name = "GroupBox9", .make = Make<QGroupBox>, .parent = "tabAvatar", .rect = {20, 439, 724, 160},
      .tabIndex = 16, .text = "Avatar data"},
     {.name = "AvatarAge", .make = Make<QLineEdit>, .parent = "GroupBox9", .rect = {680, 470, 44, 22}, .tabIndex = 4,
-     .init = setUpDataField},
+     .init = StyleFormTextField},
     {.name = "Label5", .make = Make<QLabel>, .parent = "GroupBox9", .rect = {651, 470, 29, 20}, .tabIndex = 1,
      .text = "Age", .init = StyleFormLabel},
     {.name = "AvatarSex_id", .make = Make<QComboBox>, .parent = "GroupBox9", .rect = {532, 470, 107, 20},
@@ -317,19 +303,19 @@ const ControlSpec kControls[] = {
     {.name = "Label6", .make = Make<QLabel>, .parent = "GroupBox9", .rect = {290, 470, 36, 20}, .tabIndex = 5,
      .text = "Role", .init = StyleFormLabel},
     {.name = "AvatarName", .make = Make<QLineEdit>, .parent = "GroupBox9", .rect = {95, 470, 183, 22},
-     .tabIndex = 1, .init = setUpDataField},
+     .tabIndex = 1, .init = StyleFormTextField},
     {.name = "Label3", .make = Make<QLabel>, .parent = "GroupBox9", .rect = {40, 470, 51, 20}, .tabIndex = 7,
      .text = "Name", .init = StyleFormLabel},
     {.name = "AvatarNeed", .make = Make<QLineEdit>, .parent = "GroupBox9", .rect = {95, 533, 629, 22},
-     .tabIndex = 6, .init = setUpDataField},
+     .tabIndex = 6, .init = StyleFormTextField},
     {.name = "Label8", .make = Make<QLabel>, .parent = "GroupBox9", .rect = {40, 533, 51, 20}, .tabIndex = 9,
      .text = "Need", .init = StyleFormLabel},
     {.name = "AvatarWant", .make = Make<QLineEdit>, .parent = "GroupBox9", .rect = {95, 501, 629, 22},
-     .tabIndex = 5, .init = setUpDataField},
+     .tabIndex = 5, .init = StyleFormTextField},
     {.name = "Label7", .make = Make<QLabel>, .parent = "GroupBox9", .rect = {40, 501, 51, 20}, .tabIndex = 11,
      .text = "Want", .init = StyleFormLabel},
     {.name = "AvatarDesire", .make = Make<QLineEdit>, .parent = "GroupBox9", .rect = {95, 564, 629, 22},
-     .tabIndex = 7, .init = setUpDataField},
+     .tabIndex = 7, .init = StyleFormTextField},
     {.name = "Label9", .make = Make<QLabel>, .parent = "GroupBox9", .rect = {40, 564, 51, 20}, .tabIndex = 13,
      .text = "Desire", .init = StyleFormLabel},
     {.name = "btnCopyAvatar", .make = Make<QPushButton>, .parent = "tabAvatar", .rect = {20, 609, 150, 20},
@@ -389,7 +375,7 @@ const ControlSpec kControls[] = {
     {.name = "Button3", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox12", .rect = {694, 588, 30, 20},
      .tabIndex = 16, .text = "..."},
     {.name = "SAMExperience", .make = Make<qlnTextArea>, .parent = "GroupBox12", .rect = {40, 588, 642, 20},
-     .tabIndex = 17, .table = "Avatar", .init = setUpTextArea},
+     .tabIndex = 17, .table = "Avatar", .init = StyleScrollingTextArea},
 
     // Archetype: the chooser's box, then the list above it.
     {.name = "GroupBox14", .make = Make<QGroupBox>, .parent = "tabArchetype", .rect = {20, 520, 724, 105},
@@ -401,7 +387,7 @@ const ControlSpec kControls[] = {
     {.name = "popCharacteristic", .make = Make<QComboBox>, .parent = "GroupBox14", .rect = {198, 563, 526, 20},
      .tabIndex = 5, .text = "-- Characteristic for the selected category --", .init = setUpHeaderRowPopup},
     {.name = "btnSetArchetype", .make = Make<QPushButton>, .parent = "GroupBox14", .rect = {624, 595, 100, 20},
-     .tabIndex = 6, .text = "Add!", .init = setUpDefaultButton},
+     .tabIndex = 6, .text = "Add!", .init = StyleDefaultButton},
     {.name = "btnDelArchetype", .make = Make<QPushButton>, .parent = "GroupBox14", .rect = {532, 595, 80, 20},
      .tabIndex = 7, .text = "Delete", .init = setUpDisabledButton},
     {.name = "lblArchetype", .make = Make<QLabel>, .parent = "GroupBox14", .rect = {40, 595, 480, 20},

@@ -13,21 +13,12 @@
 
 namespace {
 
-void setUpGroupBox(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
 void setUpList(QWidget* w)
 {
     StyleListBox(w, {QStringLiteral("Name"), QStringLiteral("Sex"), QStringLiteral("Role"), QStringLiteral("Want")});
     auto* list = static_cast<QTreeWidget*>(w);
     // The group box's bold caption font is not the rows'.
-    QFont f = list->font();
-    f.setBold(false);
-    list->setFont(f);
+    StyleNotBold(list);
     // "150,60,100,*": the want takes what the other three leave.
     QHeaderView* header = list->header();
     header->setSectionsMovable(false);
@@ -41,7 +32,7 @@ void setUpList(QWidget* w)
 
 const ControlSpec kControls[] = {
     {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 0, 764, 150},
-     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 0, .text = "Avatars", .init = setUpGroupBox},
+     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 0, .text = "Avatars", .init = StyleBoldCaption},
     {.name = "lbAvatar", .make = Make<QTreeWidget>, .parent = "GroupBox1", .rect = {20, 33, 724, 104},
      .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 0, .init = setUpList},
 };

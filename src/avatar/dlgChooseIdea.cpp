@@ -1,6 +1,7 @@
 #include "dlgChooseIdea.h"
 
 #include "CloseMark.h"
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "FormStyle.h"
 #include "GlobalRoutines.h"
@@ -24,8 +25,6 @@ void closeMark(QWidget* w)
 
 void caption(QWidget* w) { StyleLabel(w, 20, true, Qt::black); }
 
-void defaultButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 const ControlSpec kControls[] = {
     {.name = "lblClose", .make = Make<qlnMouseLabel>, .rect = {458, 0, 30, 30}, .anchors = AnchorTop | AnchorRight,
      .tabIndex = 0, .text = "\u2715", .init = closeMark},
@@ -36,7 +35,7 @@ const ControlSpec kControls[] = {
      .init = StyleFormLabel},
     {.name = "popIdea", .make = Make<QComboBox>, .rect = {20, 89, 440, 20}, .tabIndex = 3},
     {.name = "Button1", .make = Make<QPushButton>, .rect = {330, 128, 130, 20}, .tabIndex = 4,
-     .text = "Copy avatar!", .init = defaultButton},
+     .text = "Copy avatar!", .init = StyleDefaultButton},
 };
 
 } // namespace

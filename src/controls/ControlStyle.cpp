@@ -1,6 +1,7 @@
 #include "ControlStyle.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
@@ -11,6 +12,17 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, const QColor& co
     p.setColor(role, color);
     widget->setPalette(p);
 }
+
+void SetFontBold(QWidget* widget, bool bold)
+{
+    QFont f = widget->font();
+    f.setBold(bold);
+    widget->setFont(f);
+}
+
+void StyleBoldCaption(QWidget* widget) { SetFontBold(widget, true); }
+
+void StyleNotBold(QWidget* widget) { SetFontBold(widget, false); }
 
 void SetWhiteBackground(QWidget* widget)
 {
@@ -28,7 +40,6 @@ void StyleLongTextArea(QWidget* plainTextEdit)
     SetPaletteColor(ta, QPalette::Base, Qt::white);
 }
 
-
 void StyleScrollingTextArea(QWidget* plainTextEdit)
 {
     StyleLongTextArea(plainTextEdit);
@@ -40,3 +51,5 @@ void StyleFormTextField(QWidget* lineEdit)
     SetPaletteColor(lineEdit, QPalette::Base, Qt::white);
     SetPaletteColor(lineEdit, QPalette::Text, Qt::black);
 }
+
+void StyleDefaultButton(QWidget* pushButton) { static_cast<QPushButton*>(pushButton)->setDefault(true); }

@@ -24,6 +24,12 @@ void StyleLabel(QWidget* w, int pixelSize, bool bold, const QColor& color)
 
 void StyleFormLabel(QWidget* w) { SetPaletteColor(w, QPalette::WindowText, Qt::black); }
 
+void StyleBoldLabel(QWidget* w)
+{
+    StyleFormLabel(w);
+    SetFontBold(w, true);
+}
+
 void StyleFormWrappingLabel(QWidget* w)
 {
     StyleFormLabel(w);

@@ -13,6 +13,8 @@ void StyleLabel(QWidget* label, int pixelSize, bool bold, const QColor& color);
 
 // A tool form's label: black text in the form's own font.
 void StyleFormLabel(QWidget* label);
+// The same in bold.
+void StyleBoldLabel(QWidget* label);
 // A form label whose text wraps, aligned to its top left.
 void StyleFormWrappingLabel(QWidget* label);
 // The heading beside the header picture: bold, 24 pixels, or smaller

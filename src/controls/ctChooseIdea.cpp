@@ -31,13 +31,6 @@ public:
     int rowAtOpening = -1;
 };
 
-void setUpGroupBox(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
 void setUpSummary(QWidget* w)
 {
     auto* ta = static_cast<QPlainTextEdit*>(w);
@@ -46,25 +39,16 @@ void setUpSummary(QWidget* w)
     ta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ta->setTabChangesFocus(true);
     // The group box's bold title font is not the summary's.
-    QFont f = ta->font();
-    f.setBold(false);
-    ta->setFont(f);
+    StyleNotBold(ta);
     SetPaletteColor(ta, QPalette::Base, Qt::white);
     SetPaletteColor(ta, QPalette::Text, QColor(0x79, 0x79, 0x79));
 }
 
-void setUpPopup(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-}
-
 const ControlSpec kControls[] = {
     {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 0, 400, 144}, .anchors = AnchorAll,
-     .text = "Idea / Project", .init = setUpGroupBox},
+     .text = "Idea / Project", .init = StyleBoldCaption},
     {.name = "popIdea", .make = Make<IdeaPopup>, .parent = "GroupBox1", .rect = {20, 29, 360, 20},
-     .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0, .init = setUpPopup},
+     .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0, .init = StyleNotBold},
     {.name = "taIdea", .make = Make<QPlainTextEdit>, .parent = "GroupBox1", .rect = {20, 58, 360, 77},
      .anchors = AnchorAll, .tabIndex = 1, .text = "No What-If-Scenario yet. You can set it in 'Idea'.",
      .init = setUpSummary},

@@ -49,18 +49,40 @@ QString qlnBinding::controlName() const { return m_self->objectName(); }
 
 QString qlnBinding::boundColumn() const { return controlName(); }
 
-bool qlnBinding::checkKey(bool acceptZero)
+const RecordContext* qlnBinding::keySource(KeyFault& fault) const
 {
+    fault = KeyFault::None;
     if (m_table.isEmpty() || m_idField.isEmpty()) {
-        MsgBox(QStringLiteral("Ooops - there are db-informations missing: ") + controlName());
-        return false;
+        fault = KeyFault::MissingInformation;
+        return nullptr;
     }
     const RecordContext* context = RecordContext::Of(m_self);
-    if (!context)
-        throw MissingObject(QStringLiteral("record context of ") + controlName());
+    if (!context) {
+        fault = KeyFault::NoRecordContext;
+        return nullptr;
+    }
     if (!m_tableKind) {
+        fault = KeyFault::UnknownTable;
+        return nullptr;
+    }
+    return context;
+}
+
+bool qlnBinding::checkKey(bool acceptZero)
+{
+    KeyFault fault;
+    const RecordContext* context = keySource(fault);
+    switch (fault) {
+    case KeyFault::MissingInformation:
+        MsgBox(QStringLiteral("Ooops - there are db-informations missing: ") + controlName());
+        return false;
+    case KeyFault::NoRecordContext:
+        throw MissingObject(QStringLiteral("record context of ") + controlName());
+    case KeyFault::UnknownTable:
         MsgBox(QStringLiteral("Ooops - can't find the id-value: ") + controlName());
         return false;
+    case KeyFault::None:
+        break;
     }
     m_id = context->keyOf(*m_tableKind);
     return acceptZero || m_id != 0;
@@ -84,23 +106,19 @@ DbStatement& qlnBinding::preparedUpdate()
     return m_update;
 }
 
-std::optional<qint64> qlnBinding::quietKey(bool acceptZero) const
+std::optional<qint64> qlnBinding::quietKey() const
 {
-    if (m_table.isEmpty() || m_idField.isEmpty() || !m_tableKind)
-        return std::nullopt;
-    const RecordContext* context = RecordContext::Of(m_self);
+    KeyFault fault;
+    const RecordContext* context = keySource(fault);
     if (!context)
         return std::nullopt;
-    const qint64 id = context->keyOf(*m_tableKind);
-    if (id == 0 && !acceptZero)
-        return std::nullopt;
-    return id;
+    return context->keyOf(*m_tableKind);
 }
 
 void qlnBinding::beginUpdateAhead(const QVariant& value)
 {
     settleUpdateAhead();
-    const std::optional<qint64> id = quietKey(true);
+    const std::optional<qint64> id = quietKey();
     if (!id)
         return;
     try {

@@ -84,9 +84,13 @@ private:
     DbStatement& preparedUpdate();
     template <class T, class Read>
     std::optional<T> readColumn(Read read) const;
-    // The key checkKey takes, where checkKey would show nothing and raise
-    // nothing (a key of 0 only when acceptZero).
-    std::optional<qint64> quietKey(bool acceptZero) const;
+    // What stands in the way of reading the record's key, if anything.
+    enum class KeyFault { None, MissingInformation, NoRecordContext, UnknownTable };
+    // The record context the key is read from, or nullptr and the fault.
+    const RecordContext* keySource(KeyFault& fault) const;
+    // The key checkKey takes (0 included), where checkKey would show
+    // nothing and raise nothing.
+    std::optional<qint64> quietKey() const;
     void reportUpdateAhead();
 
     // A write begun ahead: the run, and what it writes where.

@@ -774,17 +774,6 @@ DbStatementRun DbStatement::start(const QList<QVariant>& values)
     auto job = std::make_shared<DbStatementRun::Job>();
     job->statement = *this;
     job->values = values;
-    if (sqlite3_threadsafe() == 0) {
-        // A library built without its mutexes cannot share a connection
-        // between threads: the run is made here, and ends at once.
-        try {
-            job->statement.execute(job->values);
-        } catch (...) {
-            job->failure = std::current_exception();
-        }
-        job->done = true;
-        return DbStatementRun(std::move(job));
-    }
     StatementThread::Instance().post(job);
     return DbStatementRun(std::move(job));
 }

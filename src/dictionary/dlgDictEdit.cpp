@@ -1,5 +1,6 @@
 #include "dlgDictEdit.h"
 
+#include "ControlStyle.h"
 #include "Database.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
@@ -61,8 +62,6 @@ void ContentArea(QWidget* w)
     area->setTabChangesFocus(true);
 }
 
-void ActionButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 void OtherButton(QWidget* w) { static_cast<QPushButton*>(w)->setAutoDefault(false); }
 
 void HiddenBox(QWidget* w)
@@ -84,7 +83,7 @@ const ControlSpec kControls[] = {
     {.name = "taContent", .make = Make<QPlainTextEdit>, .rect = {20, 183, 660, 265}, .anchors = AnchorAll,
      .tabIndex = 2, .init = ContentArea},
     {.name = "btnDBAction", .make = Make<QPushButton>, .rect = {600, 460, 80, 20},
-     .anchors = AnchorRight | AnchorBottom, .tabIndex = 3, .text = "Save!", .init = ActionButton},
+     .anchors = AnchorRight | AnchorBottom, .tabIndex = 3, .text = "Save!", .init = StyleDefaultButton},
     {.name = "Button2", .make = Make<QPushButton>, .rect = {508, 460, 80, 20}, .anchors = AnchorRight | AnchorBottom,
      .tabIndex = 4, .text = "Cancel", .init = OtherButton},
     {.name = "Button3", .make = Make<QPushButton>, .rect = {20, 460, 128, 20}, .anchors = AnchorLeft | AnchorBottom,

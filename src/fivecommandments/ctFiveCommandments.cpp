@@ -54,23 +54,11 @@ public:
 
 void setUpIcon(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_FiveCommandments_200x200()); }
 
-void setBold(QWidget* w, bool bold)
-{
-    QFont f = w->font();
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-// The frame's caption is bold; what it holds is not.
-void setUpFrame(QWidget* w) { setBold(w, true); }
-void setUpTabs(QWidget* w) { setBold(w, false); }
-
 void setUpPrintButton(QWidget* w)
 {
-    setBold(w, false);
+    StyleNotBold(w);
     static_cast<QPushButton*>(w)->setDefault(true);
 }
-void setUpActionButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
 void setUpHidden(QWidget* w) { w->setVisible(false); }
 void setUpDisabled(QWidget* w) { w->setEnabled(false); }
 
@@ -105,10 +93,10 @@ const ControlSpec kControls[] = {
      .init = StyleFormIntroduction},
     {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 112, 764, 117}, .tabIndex = 4},
     {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 404, 764, 296}, .anchors = AnchorLeft | AnchorBottom,
-     .tabIndex = 6, .text = "Five Commandments", .init = setUpFrame},
+     .tabIndex = 6, .text = "Five Commandments", .init = StyleBoldCaption},
     // The tab panel lies in the frame and moves down with it.
     {.name = "tpFiveC", .make = Make<QTabWidget>, .parent = "GroupBox1", .rect = {20, 435, 724, 224}, .tabIndex = 0,
-     .init = setUpTabs},
+     .init = StyleNotBold},
     {.name = "pgSceneData", .make = Make<QWidget>, .parent = "tpFiveC", .text = "Scene data"},
     {.name = "pgIncitingIncident", .make = Make<QWidget>, .parent = "tpFiveC", .text = "Inciting Incident"},
     {.name = "pgTPPC", .make = Make<QWidget>, .parent = "tpFiveC", .text = "TPPC"},
@@ -148,7 +136,7 @@ const ControlSpec kControls[] = {
     {.name = "tppcevent", .make = Make<qlnTextfield>, .parent = "GroupBox2", .rect = {130, 585, 574, 22},
      .tabIndex = 2, .table = "TPPC", .init = StyleFormTextField},
     {.name = "btnTPPCAction", .make = Make<QPushButton>, .parent = "GroupBox2", .rect = {594, 617, 110, 20},
-     .tabIndex = 4, .text = "Add", .init = setUpActionButton},
+     .tabIndex = 4, .text = "Add", .init = StyleDefaultButton},
     {.name = "btnTPPCDelete", .make = Make<QPushButton>, .parent = "GroupBox2", .rect = {502, 617, 80, 20},
      .tabIndex = 5, .text = "Delete", .init = setUpDisabled},
     {.name = "btnTPPCDetails", .make = Make<QPushButton>, .parent = "GroupBox2", .rect = {343, 617, 80, 20},

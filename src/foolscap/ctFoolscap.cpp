@@ -36,21 +36,6 @@ namespace {
 
 // --- Looks ----------------------------------------------------------------------
 
-void setBold(QWidget* w, bool bold)
-{
-    QFont f = w->font();
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-void boldCaption(QWidget* w) { setBold(w, true); }
-
-void boldLabel(QWidget* w)
-{
-    StyleFormLabel(w);
-    setBold(w, true);
-}
-
 void greyLabel(QWidget* w) { SetPaletteColor(w, QPalette::WindowText, QColor(0x27, 0x27, 0x27)); }
 
 void helperLabel(QWidget* w)
@@ -61,30 +46,15 @@ void helperLabel(QWidget* w)
 
 void expectationArea(QWidget* w)
 {
-    StyleLongTextArea(w);
+    StyleScrollingTextArea(w);
     auto* ta = static_cast<QPlainTextEdit*>(w);
     ta->setReadOnly(true);
-    ta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetPaletteColor(ta, QPalette::Base, QColor(0xF7, 0xF7, 0xF7));
-}
-
-void boundArea(QWidget* w)
-{
-    StyleLongTextArea(w);
-    static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-void sceneField(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-    SetPaletteColor(w, QPalette::Text, Qt::black);
 }
 
 void header(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_Foolscap_200x200()); }
 
 void chooser(QWidget* w) { SetWhiteBackground(w); }
-
-void printButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
 
 constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
 constexpr unsigned kField = AnchorLeft | AnchorTop | AnchorRight;
@@ -95,15 +65,15 @@ const ControlSpec kControls[] = {
     // The upper half: the backdrop and its four boxes.
     {.name = "Rectangle1", .make = Make<fcBackdrop>, .rect = {0, 112, 764, 1760}, .tabIndex = 7},
     {.name = "ContentGenre", .make = Make<QGroupBox>, .parent = "Rectangle1", .rect = {20, 287, 724, 133},
-     .tabIndex = 2, .text = "Content-Genre", .init = boldCaption},
+     .tabIndex = 2, .text = "Content-Genre", .init = StyleBoldCaption},
     {.name = "Label4", .make = Make<QLabel>, .parent = "ContentGenre", .rect = {40, 316, 60, 20}, .tabIndex = 6,
-     .text = "External", .init = boldLabel},
+     .text = "External", .init = StyleBoldLabel},
     {.name = "popGenre", .make = Make<fcGenrePopup>, .parent = "ContentGenre", .rect = {112, 316, 261, 20},
      .tabIndex = 0, .index = 0},
     {.name = "cbGenreGlobal", .make = Make<fcGlobalGenreBox>, .parent = "ContentGenre", .rect = {40, 380, 333, 20},
      .tabIndex = 2, .text = "Global genre: External", .index = 0},
     {.name = "Label5", .make = Make<QLabel>, .parent = "ContentGenre", .rect = {388, 316, 60, 20}, .tabIndex = 7,
-     .text = "Internal", .init = boldLabel},
+     .text = "Internal", .init = StyleBoldLabel},
     {.name = "popGenre", .make = Make<fcGenrePopup>, .parent = "ContentGenre", .rect = {460, 316, 264, 20},
      .tabIndex = 3, .index = 1},
     {.name = "lblCoreValue", .make = Make<QLabel>, .parent = "ContentGenre", .rect = {388, 348, 333, 20},
@@ -113,7 +83,7 @@ const ControlSpec kControls[] = {
     {.name = "lblCoreValue", .make = Make<QLabel>, .parent = "ContentGenre", .rect = {40, 348, 333, 20},
      .tabIndex = 1, .text = "Value at stake:", .index = 0, .init = StyleFormLabel},
     {.name = "GenreExpectations", .make = Make<QGroupBox>, .parent = "Rectangle1", .rect = {20, 432, 724, 174},
-     .tabIndex = 3, .text = "Genre expectations for the global genre", .init = boldCaption},
+     .tabIndex = 3, .text = "Genre expectations for the global genre", .init = StyleBoldCaption},
     {.name = "Label8", .make = Make<QLabel>, .parent = "GenreExpectations", .rect = {40, 458, 158, 20}, .tabIndex = 2,
      .text = "Conventions", .init = StyleFormLabel},
     {.name = "Label9", .make = Make<QLabel>, .parent = "GenreExpectations", .rect = {388, 458, 158, 20},
@@ -123,7 +93,7 @@ const ControlSpec kControls[] = {
     {.name = "taGenreConventions", .make = Make<QPlainTextEdit>, .parent = "GenreExpectations",
      .rect = {40, 490, 336, 102}, .tabIndex = 0, .init = expectationArea},
     {.name = "POV", .make = Make<QGroupBox>, .parent = "Rectangle1", .rect = {20, 746, 356, 173}, .tabIndex = 6,
-     .text = "Point Of View", .init = boldCaption},
+     .text = "Point Of View", .init = StyleBoldCaption},
     {.name = "Label12", .make = Make<QLabel>, .parent = "POV", .rect = {40, 782, 67, 20}, .tabIndex = 4,
      .text = "Person", .init = StyleFormLabel},
     {.name = "Label13", .make = Make<QLabel>, .parent = "POV", .rect = {40, 814, 67, 20}, .tabIndex = 5,
@@ -141,7 +111,7 @@ const ControlSpec kControls[] = {
     {.name = "povIDViewpoint", .make = Make<qlnPopup>, .parent = "POV", .rect = {119, 878, 237, 20}, .tabIndex = 3,
      .table = "Idea"},
     {.name = "WantNeed", .make = Make<QGroupBox>, .parent = "Rectangle1", .rect = {388, 746, 356, 173},
-     .tabIndex = 5, .text = "Objects of Desire", .init = boldCaption},
+     .tabIndex = 5, .text = "Objects of Desire", .init = StyleBoldCaption},
     {.name = "Label10", .make = Make<QLabel>, .parent = "WantNeed", .rect = {408, 772, 64, 20}, .tabIndex = 0,
      .text = "Want", .init = greyLabel},
     {.name = "Label11", .make = Make<QLabel>, .parent = "WantNeed", .rect = {408, 841, 64, 20}, .tabIndex = 2,
@@ -151,18 +121,18 @@ const ControlSpec kControls[] = {
     {.name = "btnNeed", .make = Make<qlnButton>, .parent = "WantNeed", .rect = {549, 841, 185, 20}, .tabIndex = 5,
      .text = "Get Template from Genre"},
     {.name = "oodNeed", .make = Make<qlnTextArea>, .parent = "WantNeed", .rect = {408, 866, 326, 40}, .tabIndex = 3,
-     .table = "Idea", .init = boundArea},
+     .table = "Idea", .init = StyleScrollingTextArea},
 
     // Want, the controlling idea, the idea chooser, the labels at the right
     // end of the grid's rows, the header and the print button.
     {.name = "oodWant", .make = Make<qlnTextArea>, .parent = "WantNeed", .rect = {408, 797, 326, 40}, .tabIndex = 1,
-     .table = "Idea", .init = boundArea},
+     .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "ControllingIdea", .make = Make<QGroupBox>, .parent = "Rectangle1", .rect = {20, 618, 724, 116},
-     .tabIndex = 8, .text = "Controlling Idea / Theme", .init = boldCaption},
+     .tabIndex = 8, .text = "Controlling Idea / Theme", .init = StyleBoldCaption},
     {.name = "btnTheme", .make = Make<qlnButton>, .parent = "ControllingIdea", .rect = {549, 639, 185, 20},
      .tabIndex = 1, .text = "Get Template from Genre"},
     {.name = "GenreTheme", .make = Make<qlnTextArea>, .parent = "ControllingIdea", .rect = {32, 664, 702, 60},
-     .tabIndex = 0, .table = "Idea", .init = boundArea},
+     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .parent = "Rectangle1", .rect = {20, 132, 724, 143},
      .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 9, .init = chooser},
     {.name = "FCFCHelper", .make = Make<qlnMouseLabel>, .parent = "Rectangle1", .rect = {702, 1100, 62, 20},
@@ -213,14 +183,14 @@ const ControlSpec kControls[] = {
              "tool to see the essential pieces of your story at a glance.",
      .init = StyleFormIntroduction},
     {.name = "Button1", .make = Make<QPushButton>, .rect = {594, 1884, 150, 20},
-     .anchors = AnchorRight | AnchorBottom, .tabIndex = 9, .text = "Print Foolscap", .init = printButton},
+     .anchors = AnchorRight | AnchorBottom, .tabIndex = 9, .text = "Print Foolscap", .init = StyleDefaultButton},
 
     // The scene grid: the five-commandments box and its four quadrants, each
     // with its five rows of a caption label and a scene field.
     {.name = "FiveCommandments", .make = Make<QGroupBox>, .rect = {20, 931, 724, 929}, .tabIndex = 8,
-     .text = "Five Commandments in the four quadrants", .init = boldCaption},
+     .text = "Five Commandments in the four quadrants", .init = StyleBoldCaption},
     {.name = "BeginningHook", .make = Make<QGroupBox>, .parent = "FiveCommandments", .rect = {40, 967, 684, 204},
-     .tabIndex = 0, .text = "Beginning Hook (Orphan)", .init = boldCaption},
+     .tabIndex = 0, .text = "Beginning Hook (Orphan)", .init = StyleBoldCaption},
     {.name = "Label20", .make = Make<QLabel>, .parent = "BeginningHook", .rect = {60, 1003, 115, 20}, .tabIndex = 0,
      .text = "Inciting Incident", .init = StyleFormLabel},
     {.name = "Label21", .make = Make<QLabel>, .parent = "BeginningHook", .rect = {60, 1035, 115, 20}, .tabIndex = 2,
@@ -232,17 +202,17 @@ const ControlSpec kControls[] = {
     {.name = "Label24", .make = Make<QLabel>, .parent = "BeginningHook", .rect = {60, 1133, 115, 20}, .tabIndex = 8,
      .text = "Resolution", .init = StyleFormLabel},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "BeginningHook", .rect = {180, 1003, 524, 22},
-     .anchors = kField, .tabIndex = 1, .index = 0, .init = sceneField},
+     .anchors = kField, .tabIndex = 1, .index = 0, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "BeginningHook", .rect = {180, 1035, 524, 22},
-     .anchors = kField, .tabIndex = 3, .index = 1, .init = sceneField},
+     .anchors = kField, .tabIndex = 3, .index = 1, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "BeginningHook", .rect = {180, 1067, 524, 22},
-     .anchors = kField, .tabIndex = 5, .index = 2, .init = sceneField},
+     .anchors = kField, .tabIndex = 5, .index = 2, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "BeginningHook", .rect = {180, 1101, 524, 22},
-     .anchors = kField, .tabIndex = 7, .index = 3, .init = sceneField},
+     .anchors = kField, .tabIndex = 7, .index = 3, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "BeginningHook", .rect = {180, 1133, 524, 22},
-     .anchors = kField, .tabIndex = 9, .index = 4, .init = sceneField},
+     .anchors = kField, .tabIndex = 9, .index = 4, .init = StyleFormTextField},
     {.name = "MiddleBuildUp", .make = Make<QGroupBox>, .parent = "FiveCommandments", .rect = {40, 1183, 684, 204},
-     .tabIndex = 1, .text = "Middle Build-Up (Wanderer)", .init = boldCaption},
+     .tabIndex = 1, .text = "Middle Build-Up (Wanderer)", .init = StyleBoldCaption},
     {.name = "Label25", .make = Make<QLabel>, .parent = "MiddleBuildUp", .rect = {60, 1219, 115, 20}, .tabIndex = 0,
      .text = "Inciting Incident", .init = StyleFormLabel},
     {.name = "Label26", .make = Make<QLabel>, .parent = "MiddleBuildUp", .rect = {60, 1251, 115, 20}, .tabIndex = 2,
@@ -254,17 +224,17 @@ const ControlSpec kControls[] = {
     {.name = "Label29", .make = Make<QLabel>, .parent = "MiddleBuildUp", .rect = {60, 1349, 115, 20}, .tabIndex = 8,
      .text = "Resolution", .init = StyleFormLabel},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBuildUp", .rect = {180, 1219, 524, 22},
-     .anchors = kField, .tabIndex = 1, .index = 5, .init = sceneField},
+     .anchors = kField, .tabIndex = 1, .index = 5, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBuildUp", .rect = {180, 1251, 524, 22},
-     .anchors = kField, .tabIndex = 3, .index = 6, .init = sceneField},
+     .anchors = kField, .tabIndex = 3, .index = 6, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBuildUp", .rect = {180, 1283, 524, 22},
-     .anchors = kField, .tabIndex = 5, .index = 7, .init = sceneField},
+     .anchors = kField, .tabIndex = 5, .index = 7, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBuildUp", .rect = {180, 1317, 524, 22},
-     .anchors = kField, .tabIndex = 7, .index = 8, .init = sceneField},
+     .anchors = kField, .tabIndex = 7, .index = 8, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBuildUp", .rect = {180, 1349, 524, 22},
-     .anchors = kField, .tabIndex = 9, .index = 9, .init = sceneField},
+     .anchors = kField, .tabIndex = 9, .index = 9, .init = StyleFormTextField},
     {.name = "MiddleBreakDown", .make = Make<QGroupBox>, .parent = "FiveCommandments", .rect = {40, 1399, 684, 204},
-     .tabIndex = 2, .text = "Middle Break-Down (Warrior)", .init = boldCaption},
+     .tabIndex = 2, .text = "Middle Break-Down (Warrior)", .init = StyleBoldCaption},
     {.name = "Label30", .make = Make<QLabel>, .parent = "MiddleBreakDown", .rect = {60, 1435, 115, 20},
      .tabIndex = 0, .text = "Inciting Incident", .init = StyleFormLabel},
     {.name = "Label31", .make = Make<QLabel>, .parent = "MiddleBreakDown", .rect = {60, 1467, 115, 20},
@@ -276,17 +246,17 @@ const ControlSpec kControls[] = {
     {.name = "Label34", .make = Make<QLabel>, .parent = "MiddleBreakDown", .rect = {60, 1565, 115, 20},
      .tabIndex = 8, .text = "Resolution", .init = StyleFormLabel},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBreakDown", .rect = {180, 1435, 524, 22},
-     .anchors = kField, .tabIndex = 1, .index = 10, .init = sceneField},
+     .anchors = kField, .tabIndex = 1, .index = 10, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBreakDown", .rect = {180, 1467, 524, 22},
-     .anchors = kField, .tabIndex = 3, .index = 11, .init = sceneField},
+     .anchors = kField, .tabIndex = 3, .index = 11, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBreakDown", .rect = {180, 1499, 524, 22},
-     .anchors = kField, .tabIndex = 5, .index = 12, .init = sceneField},
+     .anchors = kField, .tabIndex = 5, .index = 12, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBreakDown", .rect = {180, 1533, 524, 22},
-     .anchors = kField, .tabIndex = 7, .index = 13, .init = sceneField},
+     .anchors = kField, .tabIndex = 7, .index = 13, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "MiddleBreakDown", .rect = {180, 1565, 524, 22},
-     .anchors = kField, .tabIndex = 9, .index = 14, .init = sceneField},
+     .anchors = kField, .tabIndex = 9, .index = 14, .init = StyleFormTextField},
     {.name = "EndingPayOff", .make = Make<QGroupBox>, .parent = "FiveCommandments", .rect = {40, 1615, 684, 204},
-     .tabIndex = 3, .text = "Ending Pay Off (Martyr)", .init = boldCaption},
+     .tabIndex = 3, .text = "Ending Pay Off (Martyr)", .init = StyleBoldCaption},
     {.name = "Label35", .make = Make<QLabel>, .parent = "EndingPayOff", .rect = {60, 1651, 115, 20}, .tabIndex = 0,
      .text = "Inciting Incident", .init = StyleFormLabel},
     {.name = "Label36", .make = Make<QLabel>, .parent = "EndingPayOff", .rect = {60, 1683, 115, 20}, .tabIndex = 2,
@@ -298,15 +268,15 @@ const ControlSpec kControls[] = {
     {.name = "Label39", .make = Make<QLabel>, .parent = "EndingPayOff", .rect = {60, 1781, 115, 20}, .tabIndex = 8,
      .text = "Resolution", .init = StyleFormLabel},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "EndingPayOff", .rect = {180, 1651, 524, 22},
-     .anchors = kField, .tabIndex = 1, .index = 15, .init = sceneField},
+     .anchors = kField, .tabIndex = 1, .index = 15, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "EndingPayOff", .rect = {180, 1683, 524, 22},
-     .anchors = kField, .tabIndex = 3, .index = 16, .init = sceneField},
+     .anchors = kField, .tabIndex = 3, .index = 16, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "EndingPayOff", .rect = {180, 1715, 524, 22},
-     .anchors = kField, .tabIndex = 5, .index = 17, .init = sceneField},
+     .anchors = kField, .tabIndex = 5, .index = 17, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "EndingPayOff", .rect = {180, 1749, 524, 22},
-     .anchors = kField, .tabIndex = 7, .index = 18, .init = sceneField},
+     .anchors = kField, .tabIndex = 7, .index = 18, .init = StyleFormTextField},
     {.name = "FCFC", .make = Make<fcSceneField>, .parent = "EndingPayOff", .rect = {180, 1781, 524, 22},
-     .anchors = kField, .tabIndex = 9, .index = 19, .init = sceneField},
+     .anchors = kField, .tabIndex = 9, .index = 19, .init = StyleFormTextField},
     {.name = "btnSkeleton", .make = Make<QPushButton>, .parent = "FiveCommandments", .rect = {411, 955, 310, 20},
      .tabIndex = 4, .text = "Load skeletal scenes for genre ..."},
     {.name = "Button2", .make = Make<QPushButton>, .parent = "FiveCommandments", .rect = {415, 1832, 310, 20},
@@ -395,7 +365,7 @@ ctFoolscap::ctFoolscap(QWidget* parent)
             if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QGroupBox*>(w)
                                                      && w->objectName() != QLatin1String("Label4")
                                                      && w->objectName() != QLatin1String("Label5"))
-                setBold(w, false);
+                SetFontBold(w, false);
 
     m_taGenreObligatoryScenes = Control<QPlainTextEdit>(this, QStringLiteral("taGenreObligatoryScenes"));
     m_taGenreConventions = Control<QPlainTextEdit>(this, QStringLiteral("taGenreConventions"));

@@ -1,6 +1,7 @@
 #include "dlgChooseGenre.h"
 
 #include "CloseMark.h"
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "FormStyle.h"
 #include "GlobalRoutines.h"
@@ -19,22 +20,6 @@ namespace {
 
 void caption(QWidget* w) { StyleLabel(w, 20, true, Qt::black); }
 
-void groupBox(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
-void popup(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(false);
-    w->setFont(f);
-}
-
-void actionButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 void closeMark(QWidget* w)
 {
     StyleFormLabel(w);
@@ -46,11 +31,11 @@ const ControlSpec kControls[] = {
      .text = "Save skeleton scenes for genre", .init = caption},
     {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {20, 67, 350, 81},
      .anchors = AnchorLeft | AnchorRight | AnchorTop, .tabIndex = 1, .text = "Choose content genre",
-     .init = groupBox},
+     .init = StyleBoldCaption},
     {.name = "popGenre", .make = Make<QComboBox>, .parent = "GroupBox1", .rect = {40, 103, 312, 20},
-     .anchors = AnchorLeft | AnchorRight | AnchorTop, .tabIndex = 0, .init = popup},
+     .anchors = AnchorLeft | AnchorRight | AnchorTop, .tabIndex = 0, .init = StyleNotBold},
     {.name = "btnAction", .make = Make<QPushButton>, .rect = {270, 160, 100, 20},
-     .anchors = AnchorRight | AnchorBottom, .tabIndex = 2, .text = "Save", .init = actionButton},
+     .anchors = AnchorRight | AnchorBottom, .tabIndex = 2, .text = "Save", .init = StyleDefaultButton},
     {.name = "lblClose", .make = Make<qlnMouseLabel>, .rect = {360, 0, 30, 30}, .anchors = AnchorTop | AnchorRight,
      .tabIndex = 3, .text = "\u2715", .init = closeMark},
 };

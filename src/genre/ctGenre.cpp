@@ -33,14 +33,6 @@ namespace {
 
 void setUpIcon(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_Genre_200x200()); }
 
-void setUpBoldLabel(QWidget* w)
-{
-    StyleFormLabel(w);
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
 void setUpDisabledButton(QWidget* w)
 {
     auto* b = static_cast<QPushButton*>(w);
@@ -146,12 +138,12 @@ const ControlSpec kControls[] = {
     {.name = "rgStyleCategory", .make = Make<WithOpening<RadioGroup>>, .parent = "GroupBox5",
      .rect = {40, 408, 159, 22}, .tabIndex = 0, .text = "Drama\nComedy", .init = setUpStyleCategory},
     {.name = "Label8", .make = Make<QLabel>, .parent = "GroupBox5", .rect = {40, 381, 68, 20}, .tabIndex = 1,
-     .text = "Category", .init = setUpBoldLabel},
+     .text = "Category", .init = StyleBoldLabel},
     {.name = "lbStyleMedium", .make = Make<WithOpening<QListWidget>>, .parent = "GroupBox5",
      .rect = {40, 467, 276, 147}, .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 2,
      .init = setUpMediumList},
     {.name = "Label12", .make = Make<QLabel>, .parent = "GroupBox5", .rect = {40, 442, 100, 20}, .tabIndex = 3,
-     .text = "Medium", .init = setUpBoldLabel},
+     .text = "Medium", .init = StyleBoldLabel},
     {.name = "Label9", .make = Make<QLabel>, .parent = "pgReality", .rect = {20, 313, 316, 20}, .tabIndex = 0,
      .text = "How realistic will your story be?", .init = StyleFormLabel},
     {.name = "GroupBox6", .make = Make<QGroupBox>, .parent = "pgReality", .rect = {20, 345, 316, 224},
@@ -187,19 +179,14 @@ const ControlSpec kControls[] = {
 // form's own font, but for the labels that are bold themselves.
 void boldCaptionsOnly(QWidget* form)
 {
-    for (QGroupBox* box : form->findChildren<QGroupBox*>()) {
-        QFont f = box->font();
-        f.setBold(true);
-        box->setFont(f);
-    }
+    for (QGroupBox* box : form->findChildren<QGroupBox*>())
+        StyleBoldCaption(box);
     for (QGroupBox* box : form->findChildren<QGroupBox*>())
         for (QWidget* w : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (qobject_cast<QGroupBox*>(w) || w->objectName() == QLatin1String("Label8")
                 || w->objectName() == QLatin1String("Label12"))
                 continue;
-            QFont f = w->font();
-            f.setBold(false);
-            w->setFont(f);
+            StyleNotBold(w);
         }
 }
 

@@ -47,13 +47,6 @@ void setUpFormula(QWidget* w)
     w->setFont(f);
 }
 
-void setUpGroupBox(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
 void setUpActionButton(QWidget* w)
 {
     // Return in the working title presses it (see the constructor).
@@ -61,18 +54,6 @@ void setUpActionButton(QWidget* w)
 }
 
 void setUpHiddenButton(QWidget* w) { w->setVisible(false); }
-
-void setUpTextArea(QWidget* w)
-{
-    StyleLongTextArea(w);
-    static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-void setUpTitle(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Text, Qt::black);
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-}
 
 void setUpSearch(QWidget* w) { static_cast<QLineEdit*>(w)->setClearButtonEnabled(true); }
 
@@ -87,7 +68,7 @@ const ControlSpec kControls[] = {
              "place to go!",
      .init = StyleFormIntroduction},
     {.name = "gbIdea", .make = Make<QGroupBox>, .rect = {0, 284, 760, 414}, .anchors = AnchorLeft | AnchorBottom,
-     .tabIndex = 0, .text = "New idea", .init = setUpGroupBox},
+     .tabIndex = 0, .text = "New idea", .init = StyleBoldCaption},
     {.name = "btnAction", .make = Make<QPushButton>, .parent = "gbIdea", .rect = {640, 658, 100, 20}, .tabIndex = 0,
      .text = "Add!", .init = setUpActionButton},
     {.name = "lblLastModified", .make = Make<QLabel>, .parent = "gbIdea", .rect = {20, 658, 252, 20},
@@ -103,21 +84,21 @@ const ControlSpec kControls[] = {
     {.name = "tabStory", .make = Make<QWidget>, .parent = "tpIdea", .text = "Story"},
     {.name = "tabPremise", .make = Make<QWidget>, .parent = "tpIdea", .text = "Premise"},
     {.name = "IdeaWhatIf", .make = Make<QPlainTextEdit>, .parent = "tabPlot", .rect = {40, 374, 680, 32},
-     .tabIndex = 0, .init = setUpTextArea},
+     .tabIndex = 0, .init = StyleScrollingTextArea},
     {.name = "Label3", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 344, 161, 20}, .text = "What if ...",
      .init = StyleFormLabel},
     {.name = "IdeaIncitingIncident", .make = Make<QPlainTextEdit>, .parent = "tabPlot", .rect = {40, 448, 680, 32},
-     .tabIndex = 1, .init = setUpTextArea},
+     .tabIndex = 1, .init = StyleScrollingTextArea},
     {.name = "Label4", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 418, 464, 20},
      .text = "... and then this inciting incident is happening ...", .init = StyleFormLabel},
     {.name = "IdeaProtagonist", .make = Make<QPlainTextEdit>, .parent = "tabPlot", .rect = {40, 522, 680, 32},
-     .tabIndex = 2, .init = setUpTextArea},
+     .tabIndex = 2, .init = StyleScrollingTextArea},
     {.name = "Label5", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 492, 464, 20},
      .text = "... so that your protagonist tries to accomplish ...", .init = StyleFormLabel},
     {.name = "Label6", .make = Make<QLabel>, .parent = "tabPlot", .rect = {40, 566, 344, 20},
      .text = "Give your idea a name:", .init = StyleFormLabel},
     {.name = "IdeaWorkingTitle", .make = Make<QLineEdit>, .parent = "tabPlot", .rect = {40, 598, 555, 22},
-     .tabIndex = 3, .hint = "(Working) Title", .init = setUpTitle},
+     .tabIndex = 3, .hint = "(Working) Title", .init = StyleFormTextField},
     {.name = "IdeaCurrentProject", .make = Make<QCheckBox>, .parent = "tabPlot", .rect = {607, 598, 114, 22},
      .tabIndex = 4, .text = "current project"},
     {.name = "Label7", .make = Make<QLabel>, .parent = "tabStory", .rect = {40, 346, 680, 40},
@@ -125,17 +106,17 @@ const ControlSpec kControls[] = {
              "you to tell the reader?",
      .init = StyleFormWrappingLabel},
     {.name = "storyPassion", .make = Make<qlnTextArea>, .parent = "tabStory", .rect = {40, 398, 680, 46},
-     .tabIndex = 0, .hint = "Your passion", .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 0, .hint = "Your passion", .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Label8", .make = Make<QLabel>, .parent = "tabStory", .rect = {40, 456, 680, 20},
      .text = "Theme: What message do you want your readers to take away when they finish your story? ",
      .init = StyleFormLabel},
     {.name = "storyTheme", .make = Make<qlnTextArea>, .parent = "tabStory", .rect = {40, 488, 680, 46},
-     .tabIndex = 1, .hint = "Your message to your SAM", .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 1, .hint = "Your message to your SAM", .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Label9", .make = Make<QLabel>, .parent = "tabStory", .rect = {40, 546, 680, 20},
      .text = "Flaw: Your main avatar must have a flaw in order to change throughout the story.", .init = StyleFormLabel},
     {.name = "storyFlaw", .make = Make<qlnTextArea>, .parent = "tabStory", .rect = {40, 578, 680, 47},
      .tabIndex = 2, .hint = "What flaw must your main avatar overcome in order to solve the problem?",
-     .table = "Idea", .init = setUpTextArea},
+     .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Label10", .make = Make<QLabel>, .parent = "tabPremise", .rect = {40, 351, 680, 40},
      .text = "To create a balanced novel, you can craft a premise to guide your writing. Combine story and plot with "
              "the following formula:",
@@ -145,7 +126,7 @@ const ControlSpec kControls[] = {
              "the problem)?\"",
      .init = setUpFormula},
     {.name = "premise", .make = Make<qlnTextArea>, .parent = "tabPremise", .rect = {40, 455, 680, 171},
-     .tabIndex = 0, .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "sfSuche", .make = Make<QLineEdit>, .rect = {587, 0, 173, 22}, .tabIndex = 4,
      .hint = "Search your ideas", .init = setUpSearch},
     {.name = "ctLBIdeas1", .make = Make<ctLBIdeas>, .rect = {0, 112, 760, 160},
@@ -180,11 +161,8 @@ ctIdea::ctIdea(QWidget* parent)
 
     // Only the group box's caption is bold.
     for (QObject* o : m_gbIdea->children())
-        if (auto* w = qobject_cast<QWidget*>(o)) {
-            QFont f = w->font();
-            f.setBold(false);
-            w->setFont(f);
-        }
+        if (auto* w = qobject_cast<QWidget*>(o))
+            StyleNotBold(w);
 
     // The bound fields of a new form name no row: nothing typed there
     // before an idea is chosen is stored.

@@ -49,28 +49,6 @@ const char* const kSupportiveGenreTemplate =
 
 void setUpIcon(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_NarrativeDevice_200x200()); }
 
-void setUpBoldLabel(QWidget* w)
-{
-    StyleFormLabel(w);
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
-void setUpTextArea(QWidget* w)
-{
-    StyleLongTextArea(w);
-    static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-void setUpTextField(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-    SetPaletteColor(w, QPalette::Text, Qt::black);
-}
-
-void setUpPrintButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 constexpr unsigned kTopRight = AnchorTop | AnchorRight;
 
 // Form coordinates, whatever the parent. The choices are stored as 0-based
@@ -94,7 +72,7 @@ const ControlSpec kControls[] = {
 
     // The Author.
     {.name = "Label3", .make = Make<QLabel>, .parent = "tabAuthor", .rect = {20, 284, 493, 20}, .tabIndex = 0,
-     .text = "Who is the Author?", .init = setUpBoldLabel},
+     .text = "Who is the Author?", .init = StyleBoldLabel},
     {.name = "Label4", .make = Make<QLabel>, .parent = "tabAuthor", .rect = {20, 316, 724, 40}, .tabIndex = 1,
      .text = "The Author is someone who is capable of telling the POP as a story to shed light on SAM’s specific "
              "problem. To identify the author, ask yourself: Who is this person in the context of the story and what "
@@ -114,15 +92,15 @@ const ControlSpec kControls[] = {
      .tabIndex = 0,
      .hint = "e. g. \"As if an etherealist channels energy and information from the ship's core crystal and passes "
              "on the knowledge.\"",
-     .table = "Idea", .init = setUpTextArea},
+     .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "GroupBox3", .make = Make<QGroupBox>, .parent = "tabAuthor", .rect = {20, 575, 724, 81}, .tabIndex = 4,
      .text = "Someone like an avatar in the story:"},
     {.name = "ndAuthorAvatar", .make = Make<qlnTextArea>, .parent = "GroupBox3", .rect = {40, 605, 684, 40},
-     .tabIndex = 0, .hint = "e. g. \"Someone like Master Ferus.\"", .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 0, .hint = "e. g. \"Someone like Master Ferus.\"", .table = "Idea", .init = StyleScrollingTextArea},
 
     // SAM.
     {.name = "Label5", .make = Make<QLabel>, .parent = "tabSAM", .rect = {20, 284, 724, 20}, .tabIndex = 0,
-     .text = "Who is your Single Audience Member SAM?", .init = setUpBoldLabel},
+     .text = "Who is your Single Audience Member SAM?", .init = StyleBoldLabel},
     {.name = "Label6", .make = Make<QLabel>, .parent = "tabSAM", .rect = {20, 316, 724, 40}, .tabIndex = 1,
      .text = "The Author needs to consider how much SAM knows, what SAM believes, what SAM's skills are so that he "
              "can decide what SAM needs to identify, formulate, or solve the problem.",
@@ -135,7 +113,7 @@ const ControlSpec kControls[] = {
      .text = "... who has been / tries to ...", .init = StyleFormLabel},
     {.name = "ndSAMSpecific", .make = Make<qlnTextfield>, .parent = "GroupBox4", .rect = {257, 424, 467, 22},
      .tabIndex = 2, .hint = "e. g. \"... who has been a victim of covert action.\"", .table = "Idea",
-     .init = setUpTextField},
+     .init = StyleFormTextField},
     {.name = "GroupBox5", .make = Make<QGroupBox>, .parent = "tabSAM", .rect = {20, 478, 724, 96}, .tabIndex = 3,
      .text = "Connect SAM with the Protagonist of your story"},
     {.name = "Label8", .make = Make<QLabel>, .parent = "GroupBox5", .rect = {40, 511, 694, 20}, .tabIndex = 0,
@@ -144,12 +122,12 @@ const ControlSpec kControls[] = {
      .init = StyleFormLabel},
     {.name = "ndSAMHow", .make = Make<qlnTextfield>, .parent = "GroupBox5", .rect = {40, 538, 684, 22},
      .tabIndex = 1, .hint = "e. g. \"Leader disgraced by failure to play covert game.\"", .table = "Idea",
-     .init = setUpTextField},
+     .init = StyleFormTextField},
     {.name = "GroupBox6", .make = Make<QGroupBox>, .parent = "tabSAM", .rect = {20, 584, 724, 72}, .tabIndex = 4,
      .text = "What role does the protagonist play on the surface of your story?"},
     {.name = "ndSAMRole", .make = Make<qlnTextfield>, .parent = "GroupBox6", .rect = {40, 620, 684, 22},
      .tabIndex = 0, .hint = "e. g. \"An aeronaut responsible for the lives of other people.\"", .table = "Idea",
-     .init = setUpTextField},
+     .init = StyleFormTextField},
 
     // SAM's problem.
     {.name = "Label9", .make = Make<QLabel>, .parent = "tabSAMProblem", .rect = {20, 284, 724, 20}, .tabIndex = 0,
@@ -158,23 +136,23 @@ const ControlSpec kControls[] = {
      .tabIndex = 1, .text = "The specific problem of the protagonist that you developed in the POP:"},
     {.name = "popDFPQuestion", .make = Make<qlnTextfield>, .parent = "GroupBox7", .rect = {40, 352, 684, 22},
      .tabIndex = 0, .hint = "e. g. \"When is the right time to act / wait?\"", .table = "Idea",
-     .init = setUpTextField},
+     .init = StyleFormTextField},
     {.name = "GroupBox8", .make = Make<QGroupBox>, .parent = "tabSAMProblem", .rect = {20, 404, 724, 120},
      .tabIndex = 2, .text = "Implications for the Core Need of your Global Genre:"},
     {.name = "ndDFPGlobalGenre", .make = Make<qlnTextArea>, .parent = "GroupBox8", .rect = {40, 440, 642, 68},
-     .tabIndex = 0, .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button1", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox8", .rect = {694, 440, 30, 20},
      .anchors = kTopRight, .tabIndex = 1, .text = "..."},
     {.name = "GroupBox9", .make = Make<QGroupBox>, .parent = "tabSAMProblem", .rect = {20, 542, 724, 120},
      .tabIndex = 3, .text = "Implications for the Core Need of your Supportive Genre"},
     {.name = "ndDFPSupportiveGenre", .make = Make<qlnTextArea>, .parent = "GroupBox9", .rect = {40, 578, 642, 68},
-     .tabIndex = 0, .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button2", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox9", .rect = {694, 578, 30, 20},
      .anchors = kTopRight, .tabIndex = 1, .text = "..."},
 
     {.name = "btnPrintND", .make = Make<QPushButton>, .rect = {584, 678, 180, 20},
      .anchors = AnchorRight | AnchorBottom, .tabIndex = 5, .text = "Print Narrative Device",
-     .init = setUpPrintButton},
+     .init = StyleDefaultButton},
 };
 
 // Shows the template with the two values in an area whose column is

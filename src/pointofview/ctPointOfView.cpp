@@ -30,32 +30,11 @@ const QString kSamOriginColumn = QStringLiteral("Origin");
 
 void setUpIcon(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_PointOfView_200x200()); }
 
-void setBold(QWidget* w, bool bold)
-{
-    QFont f = w->font();
-    f.setBold(bold);
-    w->setFont(f);
-}
-
-void setUpBoldLabel(QWidget* w)
-{
-    StyleFormLabel(w);
-    setBold(w, true);
-}
-
-// Only the caption of a choice group is bold, not its buttons.
-void setUpChoiceGroupBox(QWidget* w) { setBold(w, true); }
-void setUpRadioGroup(QWidget* w) { setBold(w, false); }
-
 void setUpSummary(QWidget* w)
 {
-    StyleLongTextArea(w);
-    auto* ta = static_cast<QPlainTextEdit*>(w);
-    ta->setReadOnly(true);
-    ta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StyleScrollingTextArea(w);
+    static_cast<QPlainTextEdit*>(w)->setReadOnly(true);
 }
-
-void setUpPrintButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
 
 constexpr unsigned kLeftBottom = AnchorLeft | AnchorBottom;
 
@@ -70,31 +49,31 @@ const ControlSpec kControls[] = {
      .init = StyleFormIntroduction},
     {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 268, 764, 317}, .anchors = AnchorAll, .tabIndex = 3},
     {.name = "gbPerson", .make = Make<QGroupBox>, .parent = "GroupBox1", .rect = {20, 410, 234, 165},
-     .anchors = kLeftBottom, .tabIndex = 0, .text = "Person", .init = setUpChoiceGroupBox},
+     .anchors = kLeftBottom, .tabIndex = 0, .text = "Person", .init = StyleBoldCaption},
     {.name = "povPerson", .make = Make<qlnRadioGroup>, .parent = "gbPerson", .rect = {40, 446, 197, 114},
      .tabIndex = 0,
      .text = "First Person\nSecond Person\nThird Person Omniscient\nThird Person Limited\nThird Person Objective",
-     .table = "Idea", .init = setUpRadioGroup},
+     .table = "Idea", .init = StyleNotBold},
     {.name = "gbTime", .make = Make<QGroupBox>, .parent = "GroupBox1", .rect = {266, 410, 233, 165},
-     .anchors = kLeftBottom, .tabIndex = 1, .text = "Tense", .init = setUpChoiceGroupBox},
+     .anchors = kLeftBottom, .tabIndex = 1, .text = "Tense", .init = StyleBoldCaption},
     {.name = "povTense", .make = Make<qlnRadioGroup>, .parent = "gbTime", .rect = {286, 446, 139, 76}, .tabIndex = 0,
-     .text = "Present Tense\nPast Tense\nFuture Tense", .table = "Idea", .init = setUpRadioGroup},
+     .text = "Present Tense\nPast Tense\nFuture Tense", .table = "Idea", .init = StyleNotBold},
     {.name = "GroupBox2", .make = Make<QGroupBox>, .parent = "GroupBox1", .rect = {511, 410, 233, 165},
-     .anchors = kLeftBottom, .tabIndex = 2, .text = "Mode", .init = setUpChoiceGroupBox},
+     .anchors = kLeftBottom, .tabIndex = 2, .text = "Mode", .init = StyleBoldCaption},
     {.name = "povMode", .make = Make<qlnRadioGroup>, .parent = "GroupBox2", .rect = {531, 446, 171, 45},
-     .tabIndex = 0, .text = "Showing\nTelling", .table = "Idea", .init = setUpRadioGroup},
+     .tabIndex = 0, .text = "Showing\nTelling", .table = "Idea", .init = StyleNotBold},
     {.name = "taAuthorSam", .make = Make<QPlainTextEdit>, .parent = "GroupBox1", .rect = {20, 317, 724, 49},
      .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 3, .init = setUpSummary},
     {.name = "Label3", .make = Make<QLabel>, .parent = "GroupBox1", .rect = {20, 288, 539, 20}, .tabIndex = 4,
-     .text = "Who is your Author and who is your Single Audience Member SAM?", .init = setUpBoldLabel},
+     .text = "Who is your Author and who is your Single Audience Member SAM?", .init = StyleBoldLabel},
     {.name = "Label4", .make = Make<QLabel>, .parent = "GroupBox1", .rect = {20, 378, 724, 20},
      .anchors = kLeftBottom, .tabIndex = 5,
      .text = "Choose Person, Tense and Mode depending on how the Author can best shed light on SAM's problem",
-     .init = setUpBoldLabel},
+     .init = StyleBoldLabel},
     {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 112, 764, 144},
      .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 4},
     {.name = "Button1", .make = Make<QPushButton>, .rect = {583, 594, 180, 20},
-     .anchors = AnchorRight | AnchorBottom, .tabIndex = 5, .text = "Print Point Of View", .init = setUpPrintButton},
+     .anchors = AnchorRight | AnchorBottom, .tabIndex = 5, .text = "Print Point Of View", .init = StyleDefaultButton},
 };
 
 // A stored choice as the radio groups read it: NULL is no choice.

@@ -30,16 +30,7 @@ namespace {
 
 void setUpIcon(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_POP_200x200()); }
 
-void boldCaption(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
 void setUpChooser(QWidget* w) { SetWhiteBackground(w); }
-
-void setUpPrintButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
 
 constexpr unsigned kLT = AnchorLeft | AnchorTop;
 constexpr unsigned kTR = AnchorTop | AnchorRight;
@@ -76,13 +67,13 @@ const ControlSpec kControls[] = {
 
     // Alternate World.
     {.name = "gbContext", .make = Make<QGroupBox>, .parent = "tabAlternateWorld", .rect = {20, 306, 724, 156},
-     .anchors = AnchorAll, .tabIndex = 0, .text = "Reality", .init = boldCaption},
+     .anchors = AnchorAll, .tabIndex = 0, .text = "Reality", .init = StyleBoldCaption},
     {.name = "popReality", .make = Make<qlnTextArea>, .parent = "gbContext", .rect = {40, 342, 642, 108},
      .anchors = AnchorAll, .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button2", .make = Make<qlnButtonEnlargeTA>, .parent = "gbContext", .rect = {694, 342, 30, 20},
      .anchors = kTR, .tabIndex = 1, .text = "..."},
     {.name = "GroupBox1", .make = Make<QGroupBox>, .parent = "tabAlternateWorld", .rect = {20, 474, 724, 140},
-     .anchors = AnchorLeft | AnchorRight | AnchorBottom, .tabIndex = 2, .text = "Antagonism", .init = boldCaption},
+     .anchors = AnchorLeft | AnchorRight | AnchorBottom, .tabIndex = 2, .text = "Antagonism", .init = StyleBoldCaption},
     {.name = "popAntagonism", .make = Make<qlnTextArea>, .parent = "GroupBox1", .rect = {40, 510, 642, 92},
      .anchors = AnchorAll, .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
     {.name = "Button3", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox1", .rect = {694, 510, 30, 20},
@@ -90,7 +81,7 @@ const ControlSpec kControls[] = {
 
     // Inciting Incident.
     {.name = "GroupBox2", .make = Make<QGroupBox>, .parent = "tabIncitingIncident", .rect = {20, 306, 724, 181},
-     .anchors = kLTR, .tabIndex = 3, .text = "What is inciting your protagonist?", .init = boldCaption},
+     .anchors = kLTR, .tabIndex = 3, .text = "What is inciting your protagonist?", .init = StyleBoldCaption},
     {.name = "Label6", .make = Make<QLabel>, .parent = "GroupBox2", .rect = {40, 398, 406, 20}, .tabIndex = 0,
      .text = "Refine and explain:", .init = StyleFormLabel},
     {.name = "Label5", .make = Make<QLabel>, .parent = "GroupBox2", .rect = {40, 337, 406, 20}, .tabIndex = 2,
@@ -102,7 +93,7 @@ const ControlSpec kControls[] = {
     {.name = "Button4", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox2", .rect = {694, 426, 30, 20},
      .anchors = kTR, .tabIndex = 4, .text = "..."},
     {.name = "GroupBox3", .make = Make<QGroupBox>, .parent = "tabIncitingIncident", .rect = {20, 499, 724, 127},
-     .anchors = AnchorAll, .tabIndex = 4, .text = "Core Needs", .init = boldCaption},
+     .anchors = AnchorAll, .tabIndex = 4, .text = "Core Needs", .init = StyleBoldCaption},
     {.name = "Label7", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {40, 530, 684, 20}, .tabIndex = 0,
      .text = "How does the Inciting Incident determine the Core Needs of your chosen global and supportive genre?",
      .init = StyleFormLabel},
@@ -113,7 +104,7 @@ const ControlSpec kControls[] = {
 
     // Protagonist.
     {.name = "GroupBox4", .make = Make<QGroupBox>, .parent = "tabProtagonist", .rect = {20, 306, 724, 155},
-     .anchors = kLT, .tabIndex = 0, .text = "Protagonist", .init = boldCaption},
+     .anchors = kLT, .tabIndex = 0, .text = "Protagonist", .init = StyleBoldCaption},
     {.name = "Label8", .make = Make<QLabel>, .parent = "GroupBox4", .rect = {40, 385, 684, 20}, .tabIndex = 2,
      .text = "Describe your Protagonist:", .init = StyleFormLabel},
     {.name = "popProtagonistOrigin", .make = Make<qlnRadioGroup>, .parent = "GroupBox4", .rect = {40, 336, 684, 45},
@@ -126,7 +117,7 @@ const ControlSpec kControls[] = {
     {.name = "Button6", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox4", .rect = {694, 411, 30, 20},
      .anchors = kTR, .tabIndex = 3, .text = "..."},
     {.name = "GroupBox5", .make = Make<QGroupBox>, .parent = "tabProtagonist", .rect = {20, 477, 724, 158},
-     .anchors = kLTB, .tabIndex = 1, .text = "Double Factor Problem", .init = boldCaption},
+     .anchors = kLTB, .tabIndex = 1, .text = "Double Factor Problem", .init = StyleBoldCaption},
     {.name = "Label9", .make = Make<QLabel>, .parent = "GroupBox5", .rect = {40, 503, 684, 20}, .tabIndex = 0,
      .text = "Construct the Double Factor Problem:", .init = StyleFormLabel},
     {.name = "Label10", .make = Make<QLabel>, .parent = "GroupBox5", .rect = {40, 576, 684, 20}, .anchors = kLB,
@@ -145,7 +136,7 @@ const ControlSpec kControls[] = {
              "inciting incident.",
      .init = StyleFormWrappingLabel},
     {.name = "GroupBox6", .make = Make<QGroupBox>, .parent = "tabGoalStates", .rect = {20, 340, 724, 305},
-     .anchors = kLT, .tabIndex = 1, .text = "Goal States: Want, Need and Desire", .init = boldCaption},
+     .anchors = kLT, .tabIndex = 1, .text = "Goal States: Want, Need and Desire", .init = StyleBoldCaption},
     {.name = "Label12", .make = Make<qlnMouseLabel>, .parent = "GroupBox6", .rect = {40, 371, 684, 20},
      .tabIndex = 0, .text = "What is the On-the-surface Want of the protagonist?", .init = StyleFormLabel},
     {.name = "Label13", .make = Make<QLabel>, .parent = "GroupBox6", .rect = {40, 458, 684, 20}, .tabIndex = 2,
@@ -163,7 +154,7 @@ const ControlSpec kControls[] = {
     {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 112, 764, 144}, .anchors = kLTR,
      .tabIndex = 4, .init = setUpChooser},
     {.name = "Button1", .make = Make<QPushButton>, .rect = {654, 658, 109, 20},
-     .anchors = AnchorRight | AnchorBottom, .tabIndex = 5, .text = "Print POP", .init = setUpPrintButton},
+     .anchors = AnchorRight | AnchorBottom, .tabIndex = 5, .text = "Print POP", .init = StyleDefaultButton},
 };
 
 // Each "..." button and the answer it enlarges.
@@ -195,9 +186,7 @@ ctPOP::ctPOP(QWidget* parent)
     // Only the captions of the boxes are bold, not what they hold.
     for (const char* name : kGroupBoxes)
         for (QWidget* w : Control<QGroupBox>(this, QString::fromLatin1(name))->findChildren<QWidget*>()) {
-            QFont f = w->font();
-            f.setBold(false);
-            w->setFont(f);
+            StyleNotBold(w);
         }
 
     m_cnvIcon = Control<HeaderPicture>(this, QStringLiteral("cnvIcon"));

@@ -26,8 +26,6 @@ void CaptionLook(QWidget* w)
 
 void CloseMarkLook(QWidget* w) { SetPaletteColor(w, QPalette::WindowText, Qt::black); }
 
-void DefaultButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 ControlSpec Caption(int tab)
 {
     return {.name = "lblPrintCaption", .make = Make<QLabel>, .rect = {20, 20, 716, 20}, .tabIndex = tab,
@@ -44,7 +42,7 @@ ControlSpec CloseMark(int tab)
 ControlSpec PrintButton(int tab)
 {
     return {.name = "Button1", .make = Make<QPushButton>, .rect = {698, 565, 80, 20},
-            .anchors = AnchorRight | AnchorBottom, .tabIndex = tab, .text = "Print!", .init = DefaultButton};
+            .anchors = AnchorRight | AnchorBottom, .tabIndex = tab, .text = "Print!", .init = StyleDefaultButton};
 }
 
 const ControlSpec kStandard[] = {

@@ -1,5 +1,6 @@
 #include "ctScenes.h"
 
+#include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
@@ -11,20 +12,11 @@
 
 namespace {
 
-void setUpGroupBox(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
 void setUpList(QWidget* w)
 {
     auto* list = static_cast<QTreeWidget*>(w);
     // The group box's bold caption font is not the rows'.
-    QFont f = list->font();
-    f.setBold(false);
-    list->setFont(f);
+    StyleNotBold(list);
     // "50,*,30": the caption takes what the other two leave.
     StyleListBox(list, {QStringLiteral("Q-Com"), QStringLiteral("Caption"), QStringLiteral("FC")}, {50, 0, 30});
     list->setDragEnabled(false);
@@ -32,7 +24,7 @@ void setUpList(QWidget* w)
 
 const ControlSpec kControls[] = {
     {.name = "gbScenes", .make = Make<QGroupBox>, .rect = {0, 0, 764, 150}, .anchors = AnchorAll, .text = "Scenes",
-     .init = setUpGroupBox},
+     .init = StyleBoldCaption},
     {.name = "lbScenes", .make = Make<QTreeWidget>, .parent = "gbScenes", .rect = {20, 36, 724, 94},
      .anchors = AnchorAll, .tabIndex = 0, .init = setUpList},
 };

@@ -2,6 +2,7 @@
 
 #include "ChangeWriteReporter.h"
 #include "DisplayDataGuard.h"
+#include "FormStyle.h"
 #include "SceneStyle.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"

@@ -58,18 +58,7 @@ constexpr int kFieldGap = 12;
 const char* const kTabKeys[] = {"SES_SceneData", "SES_OTS", "SES_ATS", "SES_BTS", "SES_Tradeoff"};
 constexpr int kFormulaTab = 5;
 
-void setFont(QWidget* w, bool bold)
-{
-    QFont f = w->font();
-    f.setBold(bold);
-    w->setFont(f);
-}
-
 void setUpIcon(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_EventSynthesis_200x200()); }
-
-// A group box's caption is bold; what it holds is not.
-void setUpGroupBox(QWidget* w) { setFont(w, true); }
-void setUpPlainFont(QWidget* w) { setFont(w, false); }
 
 void setUpChooser(QWidget* w) { SetWhiteBackground(w); }
 // The scene list and the editor lie on the form's white and draw no
@@ -78,15 +67,8 @@ void setUpEmbedded(QWidget* w) { SetPaletteColor(w, QPalette::Window, Qt::white)
 
 void setUpTextArea(QWidget* w)
 {
-    StyleLongTextArea(w);
-    static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setFont(w, false);
-}
-
-void setUpTextField(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-    SetPaletteColor(w, QPalette::Text, Qt::black);
+    StyleScrollingTextArea(w);
+    StyleNotBold(w);
 }
 
 // A popup opens on its placeholder row; putting it there is no change.
@@ -96,12 +78,10 @@ void setUpPopup(QWidget* w)
     static_cast<QComboBox*>(w)->setCurrentIndex(0);
 }
 
-void setUpDefaultButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 void setUpPrintButton(QWidget* w)
 {
-    setUpDefaultButton(w);
-    setFont(w, false);
+    StyleDefaultButton(w);
+    StyleNotBold(w);
     w->setEnabled(false);
 }
 
@@ -120,9 +100,9 @@ const ControlSpec kControls[] = {
     {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .rect = {0, 112, 764, 117}, .tabIndex = 4,
      .init = setUpChooser},
     {.name = "GroupBox1", .make = Make<QGroupBox>, .rect = {0, 384, 764, 296}, .anchors = kLeftBottom,
-     .tabIndex = 6, .text = "Scene Event Synthesis", .init = setUpGroupBox},
+     .tabIndex = 6, .text = "Scene Event Synthesis", .init = StyleBoldCaption},
     {.name = "tpSES", .make = Make<QTabWidget>, .parent = "GroupBox1", .rect = {20, 415, 724, 224}, .tabIndex = 0,
-     .init = setUpPlainFont},
+     .init = StyleNotBold},
     {.name = "tabSceneData", .make = Make<QWidget>, .parent = "tpSES", .text = "Scene data"},
     {.name = "tabOTS", .make = Make<QWidget>, .parent = "tpSES", .text = "OTS On the surface"},
     {.name = "tabATS", .make = Make<QWidget>, .parent = "tpSES", .text = "ATS Above the surface"},
@@ -134,14 +114,14 @@ const ControlSpec kControls[] = {
      .text = "What is the essential tactic of the avatars that is linked to a universal human value?",
      .init = StyleFormLabel},
     {.name = "gbProtagonist", .make = Make<QGroupBox>, .parent = "tabATS", .rect = {40, 490, 336, 137},
-     .tabIndex = 1, .text = "Protagonist", .init = setUpGroupBox},
+     .tabIndex = 1, .text = "Protagonist", .init = StyleBoldCaption},
     // The column is spelt so: no "l" after "globa".
     {.name = "atstacticglobaprot", .make = Make<qlnTextArea>, .parent = "gbProtagonist", .rect = {60, 521, 296, 43},
      .tabIndex = 0, .hint = "Global", .table = "Scenes", .init = setUpTextArea},
     {.name = "atstacticsceneprot", .make = Make<qlnTextArea>, .parent = "gbProtagonist", .rect = {60, 573, 296, 43},
      .tabIndex = 1, .hint = "Scene", .table = "Scenes", .init = setUpTextArea},
     {.name = "gbAntagonist", .make = Make<QGroupBox>, .parent = "tabATS", .rect = {388, 490, 336, 137},
-     .tabIndex = 2, .text = "Antagonist", .init = setUpGroupBox},
+     .tabIndex = 2, .text = "Antagonist", .init = StyleBoldCaption},
     // The antagonist's box is tabbed through from the lower field up.
     {.name = "atstacticsceneant", .make = Make<qlnTextArea>, .parent = "gbAntagonist", .rect = {408, 571, 296, 43},
      .tabIndex = 0, .hint = "Scene", .table = "Scenes", .init = setUpTextArea},
@@ -155,7 +135,7 @@ const ControlSpec kControls[] = {
      .tabIndex = 1, .hint = "Describe what happens in connection with the core value of your global genre.",
      .table = "Scenes", .init = setUpTextArea},
     {.name = "btsvaluefrom", .make = Make<qlnTextfield>, .parent = "tabBTS", .rect = {84, 610, 301, 22},
-     .tabIndex = 2, .hint = "Value after inciting incident", .table = "Scenes", .init = setUpTextField},
+     .tabIndex = 2, .hint = "Value after inciting incident", .table = "Scenes", .init = StyleFormTextField},
 
     {.name = "lblFormulaHeadline", .make = Make<QLabel>, .parent = "tabFormula", .rect = {40, 485, 684, 20},
      .tabIndex = 0, .text = kFormulas[0].headline, .init = StyleFormLabel},
@@ -169,7 +149,7 @@ const ControlSpec kControls[] = {
     {.name = "Label8", .make = Make<QLabel>, .parent = "tabBTS", .rect = {40, 610, 40, 20}, .tabIndex = 3,
      .text = "From", .init = StyleFormLabel},
     {.name = "btsvalueto", .make = Make<qlnTextfield>, .parent = "tabBTS", .rect = {423, 610, 301, 22},
-     .tabIndex = 4, .hint = "Value at the end of the scene", .table = "Scenes", .init = setUpTextField},
+     .tabIndex = 4, .hint = "Value at the end of the scene", .table = "Scenes", .init = StyleFormTextField},
     {.name = "Label9", .make = Make<QLabel>, .parent = "tabBTS", .rect = {396, 610, 18, 20}, .tabIndex = 5,
      .text = "to", .init = StyleFormLabel},
 
@@ -178,7 +158,7 @@ const ControlSpec kControls[] = {
     {.name = "Label3", .make = Make<QLabel>, .parent = "tabOTS", .rect = {40, 458, 263, 20}, .tabIndex = 1,
      .text = " What are the avatars literally doing?", .init = StyleFormLabel},
     {.name = "btnCommandments", .make = Make<QPushButton>, .parent = "tabOTS", .rect = {564, 458, 160, 20},
-     .tabIndex = 2, .text = "Five Commandments", .init = setUpDefaultButton},
+     .tabIndex = 2, .text = "Five Commandments", .init = StyleDefaultButton},
 
     {.name = "Label13", .make = Make<QLabel>, .parent = "tabTradeoff", .rect = {40, 453, 336, 20}, .tabIndex = 0,
      .text = "Crisis options for the POV-avatar:", .init = StyleFormLabel},

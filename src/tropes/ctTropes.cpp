@@ -69,19 +69,6 @@ void setUpSearch(QWidget* w)
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
 }
 
-void setUpGroupBox(QWidget* w)
-{
-    QFont f = w->font();
-    f.setBold(true);
-    w->setFont(f);
-}
-
-void setUpField(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Text, Qt::black);
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-}
-
 void setUpCentredLabel(QWidget* w)
 {
     StyleFormLabel(w);
@@ -106,26 +93,18 @@ void setUpLink(QWidget* w)
     SetPaletteColor(w, QPalette::WindowText, QColor(0x04, 0x33, 0xFF));
 }
 
-void setUpAnnotations(QWidget* w)
-{
-    StyleLongTextArea(w);
-    static_cast<QPlainTextEdit*>(w)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
-
-void setUpDefaultButton(QWidget* w) { static_cast<QPushButton*>(w)->setDefault(true); }
-
 void setUpDisabled(QWidget* w) { w->setEnabled(false); }
 
 // Disabled while no scene is chosen: a trope belongs to a scene.
 void setUpTropeEditor(QWidget* w)
 {
-    setUpGroupBox(w);
+    StyleBoldCaption(w);
     setUpDisabled(w);
 }
 
 void setUpPrint(QWidget* w)
 {
-    setUpDefaultButton(w);
+    StyleDefaultButton(w);
     setUpDisabled(w);
 }
 
@@ -148,7 +127,7 @@ const ControlSpec kControls[] = {
     {.name = "sfSearch", .make = Make<QLineEdit>, .rect = {564, 0, 200, 22}, .anchors = kLT, .tabIndex = 4,
      .hint = "Search tropes", .init = setUpSearch},
     {.name = "gbScene", .make = Make<QGroupBox>, .rect = {0, 276, 764, 390}, .anchors = kLTB, .tabIndex = 5,
-     .text = "New scene", .init = setUpGroupBox},
+     .text = "New scene", .init = StyleBoldCaption},
     {.name = "tpSceneTropes", .make = Make<QTabWidget>, .parent = "gbScene", .rect = {20, 312, 724, 344},
      .anchors = kLTB, .tabIndex = 0},
     {.name = "tabSceneData", .make = Make<QWidget>, .parent = "tpSceneTropes", .text = "Scene data"},
@@ -168,13 +147,13 @@ const ControlSpec kControls[] = {
     {.name = "Label10", .make = Make<QLabel>, .parent = "tabBasicData", .rect = {185, 569, 35, 20}, .anchors = kLT,
      .text = "from", .init = StyleFormLabel},
     {.name = "trope", .make = Make<QLineEdit>, .parent = "tabBasicData", .rect = {185, 501, 499, 22},
-     .anchors = kLT, .tabIndex = 1, .init = setUpField},
+     .anchors = kLT, .tabIndex = 1, .init = StyleFormTextField},
     {.name = "devfrom", .make = Make<QLineEdit>, .parent = "tabBasicData", .rect = {223, 569, 215, 22},
-     .anchors = kLT, .tabIndex = 4, .init = setUpField},
+     .anchors = kLT, .tabIndex = 4, .init = StyleFormTextField},
     {.name = "Label11", .make = Make<QLabel>, .parent = "tabBasicData", .rect = {437, 569, 29, 20}, .anchors = kLT,
      .text = "to", .init = setUpCentredLabel},
     {.name = "devto", .make = Make<QLineEdit>, .parent = "tabBasicData", .rect = {469, 569, 215, 22},
-     .anchors = kLT, .tabIndex = 5, .init = setUpField},
+     .anchors = kLT, .tabIndex = 5, .init = StyleFormTextField},
     {.name = "Label12", .make = Make<QLabel>, .parent = "tabBasicData", .rect = {80, 569, 93, 20}, .anchors = kLT,
      .text = "Value shift", .init = StyleFormLabel},
     {.name = "outcomeybna", .make = Make<RadioGroup>, .parent = "tabBasicData", .rect = {478, 533, 213, 22},
@@ -186,39 +165,39 @@ const ControlSpec kControls[] = {
     {.name = "btnDeleteTrope", .make = Make<QPushButton>, .parent = "gbTrope", .rect = {512, 615, 80, 20},
      .anchors = kLT, .tabIndex = 2, .text = "Delete ...", .init = setUpDisabled},
     {.name = "btnActionTrope", .make = Make<QPushButton>, .parent = "gbTrope", .rect = {604, 615, 100, 20},
-     .anchors = kLT, .tabIndex = 1, .text = "Add!", .init = setUpDefaultButton},
+     .anchors = kLT, .tabIndex = 1, .text = "Add!", .init = StyleDefaultButton},
     {.name = "GroupBox3", .make = Make<QGroupBox>, .parent = "tabSceneData", .rect = {40, 350, 686, 297},
      .anchors = kLTB, .tabIndex = 14},
     {.name = "Label3", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 365, 115, 20}, .anchors = kLT,
      .text = "Scene caption", .init = StyleFormLabel},
     {.name = "scene", .make = Make<QLineEdit>, .parent = "GroupBox3", .rect = {187, 365, 524, 22}, .anchors = kLT,
-     .tabIndex = 1, .init = setUpField},
+     .tabIndex = 1, .init = StyleFormTextField},
     {.name = "source", .make = Make<QLineEdit>, .parent = "GroupBox3", .rect = {328, 399, 383, 22}, .anchors = kLT,
-     .tabIndex = 2, .hint = "Title of the work", .init = setUpField},
+     .tabIndex = 2, .hint = "Title of the work", .init = StyleFormTextField},
     {.name = "lblPlaceSource", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 429, 89, 20},
      .anchors = kLT, .text = "Place in book", .init = StyleFormLabel},
     {.name = "place", .make = Make<QLineEdit>, .parent = "GroupBox3", .rect = {187, 429, 435, 22}, .anchors = kLT,
-     .tabIndex = 4, .hint = "Chapter, page", .init = setUpField},
+     .tabIndex = 4, .hint = "Chapter, page", .init = StyleFormTextField},
     {.name = "btnLink", .make = Make<QPushButton>, .parent = "GroupBox3", .rect = {671, 429, 40, 20},
      .anchors = kLT, .tabIndex = 6, .text = "..."},
     {.name = "Label5", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 461, 115, 20}, .anchors = kLT,
      .text = "Goal of the avatar", .init = StyleFormLabel},
     {.name = "goal", .make = Make<QLineEdit>, .parent = "GroupBox3", .rect = {187, 461, 524, 22}, .anchors = kLT,
-     .tabIndex = 8, .init = setUpField},
+     .tabIndex = 8, .init = StyleFormTextField},
     {.name = "Label6", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 493, 115, 20}, .anchors = kLT,
      .text = "Essential Tactic", .init = StyleFormLabel},
     {.name = "tactic", .make = Make<QLineEdit>, .parent = "GroupBox3", .rect = {187, 493, 524, 22}, .anchors = kLT,
-     .tabIndex = 10, .init = setUpField},
+     .tabIndex = 10, .init = StyleFormTextField},
     {.name = "Sources_id", .make = Make<RadioGroup>, .parent = "GroupBox3", .rect = {187, 399, 129, 22},
      .anchors = kLT, .tabIndex = 11, .text = "Book\nMovie", .init = setUpSources},
     {.name = "Label4", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 397, 115, 20}, .anchors = kLT,
      .text = "Source", .init = StyleFormLabel},
     {.name = "annotations", .make = Make<QPlainTextEdit>, .parent = "GroupBox3", .rect = {60, 557, 651, 47},
-     .anchors = kLTB, .tabIndex = 13, .init = setUpAnnotations},
+     .anchors = kLTB, .tabIndex = 13, .init = StyleScrollingTextArea},
     {.name = "Label7", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 525, 115, 20}, .anchors = kLT,
      .text = "Your annotations", .init = StyleFormLabel},
     {.name = "btnAction", .make = Make<QPushButton>, .parent = "GroupBox3", .rect = {611, 616, 100, 20},
-     .anchors = kLB, .tabIndex = 15, .text = "Add!", .init = setUpDefaultButton},
+     .anchors = kLB, .tabIndex = 15, .text = "Add!", .init = StyleDefaultButton},
     {.name = "btnDelete", .make = Make<QPushButton>, .parent = "GroupBox3", .rect = {519, 616, 80, 20},
      .anchors = kLB, .tabIndex = 16, .text = "Delete ...", .init = setUpDisabled},
     {.name = "lblLink", .make = Make<LinkLabel>, .parent = "GroupBox3", .rect = {634, 429, 31, 20}, .anchors = kLT,
@@ -235,9 +214,7 @@ void unboldContent(QGroupBox* box)
     for (QWidget* w : box->findChildren<QWidget*>()) {
         if (qobject_cast<QGroupBox*>(w) && w->font().bold())
             continue;
-        QFont f = w->font();
-        f.setBold(false);
-        w->setFont(f);
+        StyleNotBold(w);
     }
 }
 

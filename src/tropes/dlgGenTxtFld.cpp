@@ -17,12 +17,6 @@ void setUpCloseMark(QWidget* w) { StyleLabel(w, 13, false, Qt::black); }
 
 void setUpCaption(QWidget* w) { StyleLabel(w, 20, true, Qt::black); }
 
-void setUpInput(QWidget* w)
-{
-    SetPaletteColor(w, QPalette::Text, Qt::black);
-    SetPaletteColor(w, QPalette::Base, Qt::white);
-}
-
 void setUpAction(QWidget* w)
 {
     auto* button = static_cast<QPushButton*>(w);
@@ -36,7 +30,7 @@ const ControlSpec kControls[] = {
     {.name = "lblCaption", .make = Make<QLabel>, .rect = {20, 20, 438, 25},
      .anchors = AnchorLeft | AnchorTop | AnchorRight, .text = "Enter link to source:", .init = setUpCaption},
     {.name = "txtInput", .make = Make<QLineEdit>, .rect = {20, 57, 460, 22},
-     .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0, .init = setUpInput},
+     .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0, .init = StyleFormTextField},
     {.name = "btnAction", .make = Make<QPushButton>, .rect = {400, 91, 80, 20}, .tabIndex = 1, .text = "OK",
      .init = setUpAction},
 };
