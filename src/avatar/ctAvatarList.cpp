@@ -58,10 +58,18 @@ ctAvatarList::ctAvatarList(QWidget* parent)
 
 void ctAvatarList::Event_Opening() { lbAvatar_Opening(); }
 
-void ctAvatarList::lbAvatar_Opening() { ShowAvatars(); }
+void ctAvatarList::lbAvatar_Opening()
+{
+    // The form's idea chooser opens first and has had the idea's avatars
+    // listed already, with the form's current avatar (none) selected: the
+    // same rows again would only cost the writer the wait.
+    if (!m_shown)
+        ShowAvatars();
+}
 
 void ctAvatarList::ShowAvatars()
 {
+    m_shown = true;
     const RecordContext& context = recordContext();
     QTreeWidgetItem* toSelect = nullptr;
     {

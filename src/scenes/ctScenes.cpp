@@ -43,7 +43,13 @@ ctScenes::ctScenes(QWidget* parent)
 
 void ctScenes::Event_Opening() { lbScenes_Opening(); }
 
-void ctScenes::lbScenes_Opening() { ShowScenes(); }
+void ctScenes::lbScenes_Opening()
+{
+    // The host's idea chooser opens first and has its form's scenes listed
+    // already: the same rows again would only cost the writer the wait.
+    if (!m_shown)
+        ShowScenes();
+}
 
 void ctScenes::enterEvent(QEnterEvent* event)
 {
@@ -53,6 +59,7 @@ void ctScenes::enterEvent(QEnterEvent* event)
 
 void ctScenes::ShowScenes()
 {
+    m_shown = true;
     {
         // Emptying the list is no choice of the writer's.
         const QSignalBlocker blocker(m_lbScenes);
