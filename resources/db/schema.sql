@@ -2,6 +2,8 @@
 -- writes. The column order of the writer's tables is the column order of
 -- the idea and trope export files. Columns that hold the 0-based index of
 -- a chosen button default to -1, so that an untouched row shows no choice.
+-- The indexes of the writer's tables ("CREATE INDEX IF NOT EXISTS") are
+-- made anew on every opening of a file that lacks them.
 
 -- The writer's ideas (projects).
 CREATE TABLE "Idea" (
@@ -102,6 +104,10 @@ CREATE TABLE "Scenes" (
   "tooptions" INTEGER,
   "toybna" INTEGER
 );
+-- An idea's scenes, its Foolscap scenes in the order of the plan, and the
+-- Foolscap scene of one quadrant and commandment.
+CREATE INDEX IF NOT EXISTS "Scenes_idea_foolscap_cell"
+  ON "Scenes" ("Idea_id", "isFoolscap", "Quadrants_id", "FiveCommandments_id");
 
 -- The progressive complications (1) and turning points (2) of a scene.
 CREATE TABLE "TPPC" (
@@ -114,6 +120,8 @@ CREATE TABLE "TPPC" (
   "tpchange" TEXT,
   "tphow" TEXT
 );
+-- A scene's plot turns in the order of its list.
+CREATE INDEX IF NOT EXISTS "TPPC_scene_category" ON "TPPC" ("Scenes_id", "tppccategory");
 
 -- The characters of an idea.
 CREATE TABLE "Avatar" (
@@ -154,6 +162,8 @@ CREATE TABLE "Avatar" (
   "BDDTFreezeFlight" INTEGER,
   "BDDTFlightFight" INTEGER
 );
+-- An idea's avatars in the order of their roles.
+CREATE INDEX IF NOT EXISTS "Avatar_idea_role" ON "Avatar" ("Idea_id", "AvatarRole_id");
 
 -- The archetypes chosen for an avatar.
 CREATE TABLE "AvatarArchetype" (
@@ -162,6 +172,9 @@ CREATE TABLE "AvatarArchetype" (
   "CharacterArchetype_id" INTEGER,
   "category" TEXT
 );
+-- An avatar's archetypes, and whether it has one already.
+CREATE INDEX IF NOT EXISTS "AvatarArchetype_avatar_archetype"
+  ON "AvatarArchetype" ("Avatar_id", "CharacterArchetype_id");
 
 -- Skeleton scenes per content genre: at most one row per genre, quadrant
 -- and commandment.
@@ -199,6 +212,8 @@ CREATE TABLE "TropeTropes" (
   "outcome" TEXT,
   "outcomeybna" INTEGER DEFAULT -1
 );
+-- A trope scene's tropes in the order of their numbers.
+CREATE INDEX IF NOT EXISTS "TropeTropes_scene_nr" ON "TropeTropes" ("TropeScenes_id", "nr");
 
 -- Program-wide settings as caption and value.
 CREATE TABLE "SysSettings" (

@@ -42,6 +42,21 @@ bool canBeWritten(const QString& file)
     return probe.open();
 }
 
+// A writer's file is already at the current version, so no upgrade makes
+// the indexes the schema gained since it was made: each opening makes
+// those it lacks. Without them the program works as before, only slower,
+// so a failure (a full disk, say) is logged and the start goes on.
+void addMissingIndexes(Database& d, const QString& sqlFolder)
+{
+    try {
+        AddMissingIndexes(d, ProjectSql::loadSchema(sqlFolder));
+    } catch (const DbError& e) {
+        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
+    } catch (const MissingObject& e) {
+        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
+    }
+}
+
 void foreignKeysOff(Database& d)
 {
     try {
@@ -280,6 +295,7 @@ void App::dbConnect()
         quitProgram();
     }
 
+    addMissingIndexes(db, m_shippedSql);
     foreignKeysOff(db);
 }
 

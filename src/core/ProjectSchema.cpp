@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -130,11 +131,16 @@ void runAll(Database& target, const QStringList& scripts)
 
 } // namespace
 
+QString ProjectSql::loadSchema(const QString& folder)
+{
+    return readText(QDir(folder).filePath(QStringLiteral("schema.sql")));
+}
+
 ProjectSql ProjectSql::load(const QString& folder)
 {
     ProjectSql sql;
     const QDir dir(folder);
-    sql.schema = readText(dir.filePath(QStringLiteral("schema.sql")));
+    sql.schema = loadSchema(folder);
     sql.reference = readFolder(dir.filePath(QStringLiteral("reference")));
     sql.settings = readFolder(dir.filePath(QStringLiteral("settings")));
     sql.sample = readFolder(dir.filePath(QStringLiteral("sample")));
@@ -194,6 +200,31 @@ void UpgradeProjectDatabase(Database& target, const ProjectSql& sql, qint64 vers
     runAll(target, sql.reference);
     runAll(target, sql.settings);
     target.setUserVersion(version);
+    tx.commit();
+}
+
+QStringList WriterIndexStatements(const QString& schemaSql)
+{
+    // The schema is the program's own text: its comments are whole "--"
+    // lines or line ends, no ";" stands inside a statement, and each
+    // statement begins a line.
+    static const QRegularExpression comment(QStringLiteral("--[^\n]*"));
+    static const QRegularExpression statement(
+        QStringLiteral(R"(^\s*(CREATE\s+INDEX\s+IF\s+NOT\s+EXISTS\b[^;]*;))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    QString sql = schemaSql;
+    sql.remove(comment);
+    QStringList statements;
+    for (QRegularExpressionMatchIterator it = statement.globalMatch(sql); it.hasNext();)
+        statements << it.next().captured(1);
+    return statements;
+}
+
+void AddMissingIndexes(Database& target, const QString& schemaSql)
+{
+    Transaction tx(target);
+    for (const QString& index : WriterIndexStatements(schemaSql))
+        target.ExecuteScript(index);
     tx.commit();
 }
 
