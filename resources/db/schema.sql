@@ -105,9 +105,10 @@ CREATE TABLE "Scenes" (
   "toybna" INTEGER
 );
 -- An idea's scenes, its Foolscap scenes in the order of the plan, and the
--- Foolscap scene of one quadrant and commandment.
+-- Foolscap scene of one quadrant and commandment; with the caption, the
+-- scene list of an idea reads no scene's row.
 CREATE INDEX IF NOT EXISTS "Scenes_idea_foolscap_cell"
-  ON "Scenes" ("Idea_id", "isFoolscap", "Quadrants_id", "FiveCommandments_id");
+  ON "Scenes" ("Idea_id", "isFoolscap", "Quadrants_id", "FiveCommandments_id", "caption");
 
 -- The progressive complications (1) and turning points (2) of a scene.
 CREATE TABLE "TPPC" (

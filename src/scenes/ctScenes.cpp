@@ -78,11 +78,15 @@ void ctScenes::ShowScenes()
                            "(Scenes.Quadrants_id || '-' || Scenes.FiveCommandments_id) AS qcom FROM Scenes WHERE ( "
                            "Scenes.Idea_id = ? ) ORDER BY qcom, isFoolscap DESC, id"),
             {idea});
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rows.rowCount());
         for (const DbRow& row : rows) {
             auto* item = new QTreeWidgetItem(QStringList{row.text("qcom"), row.text("caption"), row.text("fc")});
             item->setData(0, RowTagRole, row.int64("id"));
-            m_lbScenes->addTopLevelItem(item);
+            items.append(item);
         }
+        // In one insertion: the view lays its rows out once, not per row.
+        m_lbScenes->addTopLevelItems(items);
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("Error: ") + e.message());
     }

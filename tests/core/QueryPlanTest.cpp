@@ -151,6 +151,17 @@ TEST(QueryPlans, NoStatementOfARecordOrOfOneParentScansTheWritersTables)
     }
 }
 
+// The scene list of an idea, which the scene tools fill as they open, is
+// read from the index alone: no scene's row, however wide, is read for it.
+TEST(QueryPlans, TheSceneListReadsNoSceneRow)
+{
+    TestDatabases databases;
+    QStringList details;
+    for (const DbRow& r : db.SelectSQL(QStringLiteral("EXPLAIN QUERY PLAN ") + sqlOf("scene list"), {1}))
+        details << r.text("detail");
+    EXPECT_TRUE(details.first().contains(QLatin1String("USING COVERING INDEX"))) << details.join(" | ").toStdString();
+}
+
 // The check itself: without the indexes the same statements scan.
 TEST(QueryPlans, WithoutTheIndexesTheSceneListAndTheCellLookupScan)
 {
