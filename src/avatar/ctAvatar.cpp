@@ -1192,33 +1192,15 @@ void ctAvatar::btnCopyAvatar_Pressed()
     dialog.exec();
 }
 
-void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
-{
-    disconnect(dialog, nullptr, this, nullptr);
-    const qint64 idea = dialog->IdeaID();
-    if (idea == 0)
-        return;
-    const QString title = dialog->popIdea()->currentText();
+namespace {
 
-    // The row is read and its copy written in one transaction: the copy is
-    // of the row as it stands.
-    std::optional<Transaction> transaction;
-    DbRowSet source;
-    try {
-        transaction.emplace(db);
-        source = db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"), {recordContext().CurrentAvatarID});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Error: ") + e.message());
-        return;
-    }
-    if (source.isEmpty()) {
-        MsgBox(QStringLiteral("The avatar was not copied: it no longer exists."));
-        return;
-    }
+// Inserts a copy of the avatar's row into the idea: every column but its
+// key and its idea. Raises DbError.
+void insertCopy(const DbRow& row, qint64 idea)
+{
     QStringList columns;
     QStringList marks;
     QList<QVariant> values;
-    const DbRow& row = source.first();
     for (int column = 0; column < row.columnCount(); ++column) {
         // The names are the table's own, as the database reports them.
         const QString name = row.columnName(column);
@@ -1232,13 +1214,49 @@ void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
     values << idea;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    try {
-        db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (") + columns.join(QStringLiteral(", "))
-                          + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                      values);
-        transaction->commit();
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (") + columns.join(QStringLiteral(", "))
+                      + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                  values);
+}
+
+} // namespace
+
+void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
+{
+    disconnect(dialog, nullptr, this, nullptr);
+    const qint64 idea = dialog->IdeaID();
+    if (idea == 0)
+        return;
+    const QString title = dialog->popIdea()->currentText();
+
+    // The row is read and its copy written in one transaction: the copy is
+    // of the row as it stands. What went wrong is told once the transaction
+    // is rolled back, so that nothing another window writes while the box
+    // is open lands in it.
+    QString failure;
+    {
+        std::optional<Transaction> transaction;
+        DbRowSet source;
+        try {
+            transaction.emplace(db);
+            source =
+                db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"), {recordContext().CurrentAvatarID});
+            if (source.isEmpty())
+                failure = QStringLiteral("The avatar was not copied: it no longer exists.");
+        } catch (const DbError& e) {
+            failure = QStringLiteral("Error: ") + e.message();
+        }
+        if (failure.isEmpty()) {
+            try {
+                insertCopy(source.first(), idea);
+                transaction->commit();
+            } catch (const DbError& e) {
+                failure = QStringLiteral("DB Error: ") + e.message();
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure);
         return;
     }
     MsgBox(QStringLiteral("The avatar was successfully copied to '") + title + QStringLiteral("'."));

@@ -158,9 +158,27 @@ TEST_F(FoolscapSkeletons, ASaveFailingHalfWayLeavesTheSkeletonAsItWasAndSaysNoSu
     const QStringList before = Skeleton(11);
     db.ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON main.FCSkeletons "
                                  "WHEN NEW.Quadrants_id = 3 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    // The box comes once the cells saved before are taken back: while it is
+    // open, other windows write, and none of that may land in the save.
+    QList<bool> openAtBox;
+    messages->whileShown([&openAtBox](const RecordedMessage& m) {
+        if (m.kind == RecordedMessage::Kind::Plain)
+            openAtBox << db.inTransaction();
+    });
     wFoolscap* w = openOn(idea);
     pressAndChoose(w->fc()->Button2(), 11);
     EXPECT_EQ(messages->texts(), QStringList{"DB Error: disk full"});
+    EXPECT_EQ(openAtBox, QList<bool>{false});
+    EXPECT_EQ(Skeleton(11), before);
+
+    // A lookup that fails is told as a read, after the rollback too.
+    messages->clear();
+    openAtBox.clear();
+    db.ExecuteSQL(QStringLiteral("ALTER TABLE FCSkeletons RENAME TO FCSkeletonsGone"));
+    pressAndChoose(w->fc()->Button2(), 11);
+    db.ExecuteSQL(QStringLiteral("ALTER TABLE FCSkeletonsGone RENAME TO FCSkeletons"));
+    EXPECT_EQ(messages->texts(), QStringList{"Error: no such table: FCSkeletons"});
+    EXPECT_EQ(openAtBox, QList<bool>{false});
     EXPECT_EQ(Skeleton(11), before);
 }
 
