@@ -30,8 +30,6 @@ void scrollBar(QWidget* w)
     bar->setFocusPolicy(Qt::StrongFocus);
 }
 
-void canvas(QWidget* w) { w->setFocusPolicy(Qt::TabFocus); }
-
 // Later rows lie above the earlier ones: the canvas covers the scroll bar
 // but for its right-most strip.
 const ControlSpec kControls[] = {
@@ -40,7 +38,7 @@ const ControlSpec kControls[] = {
     {.name = "ctHTML1", .make = Make<ctHTML>, .rect = {805, 20, 455, 676}, .anchors = AnchorAll, .tabIndex = 1,
      .init = whiteBackground},
     {.name = "cnvScroll", .make = Make<qlnCanvas>, .rect = {14, 20, 764, 676},
-     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 2, .init = canvas},
+     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 2},
 };
 
 // The wheel's vertical step as the window counts it: positive downwards, a
