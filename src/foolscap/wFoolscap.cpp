@@ -80,6 +80,7 @@ wFoolscap::wFoolscap(QWidget* parent)
     connect(m_Scrollbar1, &QScrollBar::valueChanged, this, &wFoolscap::Scrollbar1_ValueChanged);
     connect(m_cnvScroll, &qlnCanvas::Print, this, &wFoolscap::cnvScroll_Print);
     m_Scrollbar1->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
     setHelpSource(m_cnvScroll);
     setHelpPanel(m_ctHTML1);
 
@@ -126,6 +127,29 @@ void wFoolscap::Scrollbar1_ValueChanged(int value)
     if (m_fc)
         m_fc->move(m_fc->x(), m_fc->y() + int(d));
     m_YScrollLast = value;
+}
+
+void wFoolscap::showFocused(QWidget* now)
+{
+    if (!now || !m_fc || !m_fc->isAncestorOf(now))
+        return;
+    // Where the control lies in the form, and the part of the form the
+    // canvas shows: the form's top is the scroll bar's value above the
+    // canvas's top.
+    constexpr int kMargin = 12;
+    const int top = now->mapTo(m_fc, QPoint(0, 0)).y();
+    const int bottom = top + now->height();
+    const int shownTop = -m_fc->y();
+    const int shownBottom = shownTop + m_cnvScroll->height();
+    int value = m_Scrollbar1->value();
+    if (top < shownTop || bottom - top > m_cnvScroll->height())
+        value = top - kMargin;
+    else if (bottom > shownBottom)
+        value = bottom + kMargin - m_cnvScroll->height();
+    else
+        return;
+    // The scroll bar keeps the value in its range and moves the form.
+    m_Scrollbar1->setValue(value);
 }
 
 bool wFoolscap::Scrollbar1_MouseWheel(int, int deltaY)
