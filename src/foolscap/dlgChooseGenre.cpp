@@ -6,15 +6,14 @@
 #include "FormStyle.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
+#include "MainScreen.h"
 #include "PopupRows.h"
 #include "qlnMouseLabel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -64,8 +63,7 @@ dlgChooseGenre::dlgChooseGenre(QWidget* parent)
     // dropped.
     AttachCloseMark(m_lblClose);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 }
 
 void dlgChooseGenre::setWhat(qint64 mode)

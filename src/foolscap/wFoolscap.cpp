@@ -3,14 +3,13 @@
 #include "ControlStyle.h"
 #include "FoolscapReport.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "ctFoolscap.h"
 #include "ctHTML.h"
 #include "ShowPrintPreview.h"
 #include "qlnCanvas.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -84,8 +83,7 @@ wFoolscap::wFoolscap(QWidget* parent)
     setHelpSource(m_cnvScroll);
     setHelpPanel(m_ctHTML1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 
     Scrollbar1_Opening();
     Event_Opening();

@@ -166,7 +166,7 @@ void wStart::Layout()
     setCentralWidget(m_form);
     // The design size is the content's: the menu bar comes on top of it.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    CentreOnMainScreen(this);
+    FitOnMainScreen(this);
 }
 
 void wStart::CreateControls()
