@@ -17,7 +17,12 @@
 
 namespace {
 
-void caption(QWidget* w) { StyleLabel(w, 20, true, Qt::black); }
+// Bold, 20 pixels, or smaller where the mode's text would not fit.
+void caption(QWidget* w)
+{
+    StyleLabel(w, 20, true, Qt::black);
+    StyleHeading(w, 20);
+}
 
 void closeMark(QWidget* w)
 {
