@@ -268,7 +268,7 @@ void wStart::VersionReply(const HttpResponse& response, const QString& system, c
     const UpdateDecision decision = VersionCheck::Decide(response.text(), system, versionDate, lineEnd);
     if (!decision.newer)
         return;
-    if (AskConfirmation(QStringLiteral("Update avialable"), VersionCheck::NoticeExplanation(decision, lineEnd),
+    if (AskConfirmation(QStringLiteral("Update available"), VersionCheck::NoticeExplanation(decision, lineEnd),
                         QStringLiteral("Visit website")))
         OpenInBrowser(QUrl(Settings::downloadPageUrl()));
 }
