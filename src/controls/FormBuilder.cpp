@@ -249,11 +249,11 @@ void FormBuilder::RunOpening(QWidget* root)
 
 void FormBuilder::ApplyTabOrder(QWidget* root)
 {
-    // Chained pairwise, widgets that hold no focus of a proxy's are each
-    // moved right behind the one before: the whole order becomes one run of
-    // the window's focus chain, which closes into a ring through the
-    // widgets that take no focus. (A tab panel handed over as a whole would
-    // be moved with the block of its pages, and cut the chain.)
+    // Chained pairwise, each widget is moved right behind the one before it
+    // (none of them hands its focus to a proxy meanwhile): the whole order
+    // becomes one run of the window's focus chain, which closes into a ring
+    // through the widgets that take no focus. (A tab panel with its proxy
+    // would be moved as one block with its pages, and cut the chain.)
     QList<QWidget*> order;
     collectTabOrder(root, order);
     // A tab panel hands its focus to its bar, and Tab stops at the panel
