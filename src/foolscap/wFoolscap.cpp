@@ -87,6 +87,9 @@ wFoolscap::wFoolscap(QWidget* parent)
 
     Scrollbar1_Opening();
     Event_Opening();
+    // The form came after the window's controls: its controls go into the
+    // window's Tab ring at the canvas's place.
+    FormBuilder::ApplyTabOrder(this);
     // The genre popups fill themselves, the chooser loads the current idea
     // and the form fills its grid before the writer sees the window.
     FormBuilder::RunOpening(this);
