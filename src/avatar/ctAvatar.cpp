@@ -41,7 +41,13 @@ const QString kAddArchetype = QStringLiteral("Add!");
 const QString kUpdateArchetype = QStringLiteral("Update!");
 const QString kArchetypeTaken = QStringLiteral("Archetype is already selected for the avatar!");
 const QString kMethodologyPage = QStringLiteral("||CharacterMethodology");
-const QString kScoreLine = QStringLiteral("Score: Enlivening @enl points, Depleting @depl points");
+// Each number with its word: "1 point", "0 points", "6 points".
+const QString kScoreLine = QStringLiteral("Score: Enlivening @enl, Depleting @depl");
+
+QString Points(qint64 n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" point") : QStringLiteral(" points"));
+}
 
 // The categories of the Jungian methodology, in the chooser's order. Each
 // is also the column of CharacterArchetype that holds the archetype's text
@@ -258,7 +264,7 @@ const ControlSpec kControls[] = {
     {.name = "Label23", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 508, 470, 20}, .tabIndex = 0,
      .text = "Potential: Non-verbal communications (gesturing, etc.)", .init = StyleFormLabel},
     {.name = "Label24", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 540, 470, 20}, .tabIndex = 1,
-     .text = "Possibilty: Verbal communications (speaking, writing, etc.)", .init = StyleFormLabel},
+     .text = "Possibility: Verbal communications (speaking, writing, etc.)", .init = StyleFormLabel},
     {.name = "Label25", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 572, 461, 20}, .tabIndex = 2,
      .text = "Actuality: Physical impact (hitting, hugging, etc.) or transfer of resources", .init = StyleFormLabel},
     {.name = "popTime", .make = Make<popValence>, .parent = "GroupBox7", .rect = {568, 508, 136, 20}, .tabIndex = 3,
@@ -837,8 +843,8 @@ void ctAvatar::CalcValence()
             else
                 depleting -= product;
         }
-    m_lblScoreValence->setText(FillTemplate(kScoreLine, {{QStringLiteral("enl"), QString::number(enlivening)},
-                                                         {QStringLiteral("depl"), QString::number(depleting)}}));
+    m_lblScoreValence->setText(FillTemplate(kScoreLine, {{QStringLiteral("enl"), Points(enlivening)},
+                                                         {QStringLiteral("depl"), Points(depleting)}}));
 }
 
 // --- Archetype chooser ----------------------------------------------------------

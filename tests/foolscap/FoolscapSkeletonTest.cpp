@@ -5,6 +5,8 @@
 #include "dlgChooseGenre.h"
 #include "qlnMouseLabel.h"
 
+#include <QFontMetrics>
+
 #include <functional>
 
 namespace {
@@ -263,6 +265,14 @@ TEST_F(FoolscapSkeletons, TheDialogListsEveryGenreToSaveAndOnlyGenresWithSkeleto
         EXPECT_EQ(dialog.popGenre()->currentIndex(), -1);
         EXPECT_EQ(messages->texts(),
                   m.what == 3 ? QStringList{"Ooops - I don't know this: 3"} : QStringList());
+        // The heading shows whole, at 20 pixels or as much smaller as it needs.
+        dialog.show();
+        QLabel* heading = dialog.lblCaption();
+        EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->contentsRect().width());
+        EXPECT_LE(heading->font().pixelSize(), 20);
+        EXPECT_GE(heading->font().pixelSize(), 14);
+        EXPECT_TRUE(heading->font().bold());
+        dialog.hide();
     }
 }
 
