@@ -121,8 +121,8 @@ CREATE TABLE "TPPC" (
   "tpchange" TEXT,
   "tphow" TEXT
 );
--- A scene's plot turns in the order of its list.
-CREATE INDEX IF NOT EXISTS "TPPC_scene_category" ON "TPPC" ("Scenes_id", "tppccategory");
+-- A scene's plot turns, in the order they were made.
+CREATE INDEX IF NOT EXISTS "TPPC_scene" ON "TPPC" ("Scenes_id");
 
 -- The characters of an idea.
 CREATE TABLE "Avatar" (
@@ -173,9 +173,8 @@ CREATE TABLE "AvatarArchetype" (
   "CharacterArchetype_id" INTEGER,
   "category" TEXT
 );
--- An avatar's archetypes, and whether it has one already.
-CREATE INDEX IF NOT EXISTS "AvatarArchetype_avatar_archetype"
-  ON "AvatarArchetype" ("Avatar_id", "CharacterArchetype_id");
+-- An avatar's archetypes, in the order they were chosen.
+CREATE INDEX IF NOT EXISTS "AvatarArchetype_avatar" ON "AvatarArchetype" ("Avatar_id");
 
 -- Skeleton scenes per content genre: at most one row per genre, quadrant
 -- and commandment.
