@@ -43,21 +43,6 @@ bool canBeWritten(const QString& file)
     return probe.open();
 }
 
-// A writer's file is already at the current version, so no upgrade makes
-// the indexes the schema gained since it was made: each opening makes
-// those it lacks. Without them the program works as before, only slower,
-// so a failure (a full disk, say) is logged and the start goes on.
-void addMissingIndexes(Database& d, const QString& sqlFolder)
-{
-    try {
-        AddMissingIndexes(d, ProjectSql::loadSchema(sqlFolder));
-    } catch (const DbError& e) {
-        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
-    } catch (const MissingObject& e) {
-        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
-    }
-}
-
 void foreignKeysOff(Database& d)
 {
     try {
@@ -301,8 +286,26 @@ void App::dbConnect()
         quitProgram();
     }
 
-    addMissingIndexes(db, m_shippedSql);
+    addMissingIndexes();
     foreignKeysOff(db);
+}
+
+void App::addMissingIndexes()
+{
+    // A writer's file is already at the current version, so no upgrade
+    // makes the indexes the schema gained since it was made: each opening
+    // makes those it lacks, all or none. Without them the program works as
+    // before, only slower, so a failure is logged and the start goes on;
+    // but on a full disk every later write of the writer's would fail as
+    // well, and the start ends as it does for any failure there.
+    try {
+        AddMissingIndexes(db, ProjectSql::loadSchema(m_shippedSql));
+    } catch (const DbError& e) {
+        quitWhenDiskFull(db.databaseFile());
+        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
+    } catch (const MissingObject& e) {
+        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
+    }
 }
 
 bool App::dbCopy()

@@ -749,13 +749,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStartup,
 
 // A failure of the project database at start-up on a disk with no free
 // space: the first read (which in write-ahead mode makes the log's shared
-// index), a file that does not open, the fresh copy and the upgrade. Each
-// is told as a full disk and changes nothing; with room on the disk the
-// same failure is told as before.
+// index), a file that does not open, the fresh copy, the upgrade and the
+// indexes a file of the current version lacks. Each is told as a full disk
+// and changes nothing; with room on the disk the same failure is told as
+// before.
 struct FullDiskCase {
     const char* name;
     std::function<void(class FullDiskStartup&)> prepare;
-    const char* withRoom; // the first box with room on the disk
+    const char* withRoom; // the first box with room on the disk; none: the start goes on
 };
 void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
 
@@ -786,6 +787,11 @@ public:
     {
         QDir().mkpath(data.programFolder());
         WriteUnupgradableFile(dbFile());
+    }
+    // A table gone stands for the write the full disk refuses.
+    void unindexable()
+    {
+        ASSERT_FALSE(makeFileWithoutIndexes(dbFile(), theKey(), QStringLiteral("DROP TABLE TropeTropes;")).isEmpty());
     }
 
     void TearDown() override
@@ -851,6 +857,11 @@ TEST_P(FullDiskStartup, WithRoomOnTheDiskIsToldAsBefore)
 
     start();
 
+    if (!GetParam().withRoom) {
+        EXPECT_TRUE(windowShown);
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(QStringLiteral(" | ")).toStdString();
+        return;
+    }
     ASSERT_FALSE(messages->texts().isEmpty());
     EXPECT_TRUE(messages->texts().first().startsWith(QLatin1String(GetParam().withRoom)))
         << messages->texts().join(QStringLiteral(" | ")).toStdString();
@@ -883,7 +894,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FullDiskCase{"AFileThatDoesNotOpen", &FullDiskStartup::unopenable,
                                    "The project database could not be opened."},
                       FullDiskCase{"TheFreshCopy", &FullDiskStartup::uncopyable, "Fresh install: Couldn't copy db-file!"},
-                      FullDiskCase{"TheUpgrade", &FullDiskStartup::unupgradable, "db-update: Couldn't copy db-file!"}),
+                      FullDiskCase{"TheUpgrade", &FullDiskStartup::unupgradable, "db-update: Couldn't copy db-file!"},
+                      FullDiskCase{"TheIndexes", &FullDiskStartup::unindexable, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
