@@ -63,6 +63,8 @@ CREATE TABLE "Idea" (
   "ndDFPGlobalGenre" TEXT,
   "ndDFPSupportiveGenre" TEXT
 );
+-- The current idea, the one row marked: the index holds that row alone.
+CREATE INDEX IF NOT EXISTS "Idea_current" ON "Idea" ("currentproject") WHERE "currentproject" = 1;
 
 -- The scenes of an idea.
 CREATE TABLE "Scenes" (

@@ -30,6 +30,21 @@ struct Statement {
 };
 
 const Statement kStatements[] = {
+    // The current idea: the state object made at start-up and at each idea
+    // chosen, and the mark moved to another idea (which writes every idea).
+    {"current idea", "SELECT * FROM Idea WHERE currentproject=1"},
+    {"current idea's mark taken", "UPDATE Idea SET currentproject=0", {"Idea"}},
+    {"current idea's mark set", "UPDATE Idea SET currentproject=1 WHERE id=?"},
+    {"current idea's mark checked", "SELECT id FROM Idea WHERE currentproject=1"},
+    {"idea shown", "SELECT *, strftime('%d.%m.%Y %H:%M', modified) AS mModified FROM Idea WHERE id=?"},
+    {"idea of a tool", "SELECT * FROM Idea WHERE id=?"},
+    {"idea stored",
+     "UPDATE Idea SET whatif=?, incitingincident=?, protagonist=?, title=?, modified=? WHERE id=?"},
+    {"idea deleted", "DELETE FROM Idea WHERE id=?"},
+    {"idea's genre stored", "UPDATE Idea SET GenreGlobal=? WHERE id=?"},
+    {"idea's sub-genre in the genre report",
+     "SELECT ContentGenreSub.* FROM ContentGenreSub INNER JOIN Idea ON ContentGenreSub.id = Idea.ContentGenreSub_id "
+     "WHERE ( Idea.id = ? )"},
     // The scene list, the scene editor and its Foolscap mark.
     {"scene list",
      "SELECT Scenes.id, Scenes.caption, (CASE WHEN isFoolscap=1 Then '\u2713' Else '' END) AS fc, "
@@ -42,14 +57,18 @@ const Statement kStatements[] = {
     {"scene editor: its mark taken",
      "UPDATE Scenes SET isFoolscap=0 WHERE Quadrants_id = ? AND FiveCommandments_id = ? AND id <> ? AND isFoolscap = "
      "1 AND Idea_id = ?"},
+    {"scene stored",
+     "UPDATE Scenes SET caption=?, Quadrants_id=?, FiveCommandments_id=?, isFoolscap=? WHERE id=?"},
+    {"scene's origin", "UPDATE Scenes SET idOrigin=? WHERE id=?"},
     {"scene deleted", "DELETE FROM Scenes WHERE id=?"},
-    {"bound field of a scene", "UPDATE Scenes SET fcincitingincident=? WHERE id=?"},
     // The five commandments' plot turns and their dialogs.
     {"plot-turn list",
      "SELECT id, tppcevent, tppccategory, CASE WHEN tppccategory=1 THEN 'PC' ELSE 'TP' END AS what FROM TPPC WHERE "
      "Scenes_id=? ORDER BY tppccategory, id"},
     {"plot turn shown", "SELECT * FROM TPPC WHERE id=?"},
     {"plot turn stored", "UPDATE TPPC SET tppcevent=?, tppccategory=? WHERE id=?"},
+    {"turning point's how stored", "UPDATE TPPC SET tphow=? WHERE id=?"},
+    {"plot turn deleted", "DELETE FROM TPPC WHERE id=?"},
     // The Foolscap plan.
     {"Foolscap grid", "SELECT * FROM Scenes WHERE Idea_id=? AND isFoolscap=1 ORDER BY Quadrants_id, FiveCommandments_id, id"},
     {"Foolscap cell of a key",
@@ -62,6 +81,11 @@ const Statement kStatements[] = {
      "AvatarRole.id = Avatar.AvatarRole_id INNER JOIN AvatarSex ON AvatarSex.id = Avatar.AvatarSex_id WHERE ( "
      "Avatar.Idea_id = ? ) ORDER BY Avatar.AvatarRole_id"},
     {"avatar shown", "SELECT * FROM Avatar WHERE id=?"},
+    {"avatar stored",
+     "UPDATE Avatar SET AvatarName=?, AvatarRole_id=?, AvatarSex_id=?, AvatarAge=?, AvatarWant=?, AvatarNeed=?, "
+     "AvatarDesire=? WHERE id=?"},
+    {"avatar's origin", "UPDATE Avatar SET idOrigin=? WHERE id=?"},
+    {"avatar deleted", "DELETE FROM Avatar WHERE id=?"},
     {"avatar's archetypes",
      "SELECT AvatarArchetype.id, AvatarArchetype.CharacterArchetype_id, CharacterArchetype.caption, "
      "CharacterArchetype.captionalternate, CharacterArchetype.coredesire, CharacterArchetype.examples FROM "
@@ -99,17 +123,31 @@ const Statement kStatements[] = {
      "TropeScenes.id",
      {"TropeScenes"}},
     {"trope scene shown", "SELECT * FROM TropeScenes WHERE id=?"},
+    {"trope scene stored",
+     "UPDATE TropeScenes SET annotations=?, scene=?, place=?, goal=?, link=?, source=?, Sources_id=?, tactic=? WHERE "
+     "id=?"},
+    {"trope scene deleted", "DELETE FROM TropeScenes WHERE id=?"},
     {"trope list", "SELECT * FROM TropeTropes WHERE TropeScenes_id=? ORDER BY nr ASC, id ASC"},
     {"trope report and export", "SELECT * FROM TropeTropes WHERE TropeScenes_id=? ORDER BY nr, id"},
     {"trope shown", "SELECT * FROM TropeTropes WHERE id=?"},
     {"trope added",
      "INSERT INTO TropeTropes (devfrom, devto, features, outcome, outcomeybna, trope, TropeScenes_id, nr) SELECT ?, "
      "?, ?, ?, ?, ?, ?, COALESCE(MAX(nr), 0) + 1 FROM TropeTropes WHERE TropeScenes_id=?"},
+    {"trope stored, also at each key of its features",
+     "UPDATE TropeTropes SET devfrom=?, devto=?, features=?, outcome=?, outcomeybna=?, trope=?, TropeScenes_id=?, "
+     "nr=COALESCE(?, nr) WHERE id=?"},
+    {"trope deleted", "DELETE FROM TropeTropes WHERE id=?"},
     {"tropes renumbered", "UPDATE TropeTropes SET nr=? WHERE id=?"},
     // The writer's own dictionary entries.
     {"explanation of a key", "SELECT * FROM dictionary WHERE fldName=?", {}, &dbu},
     {"entry name taken", "SELECT * FROM Dictionary WHERE fldName=? AND id<>?", {}, &dbu},
+    {"entry shown", "SELECT * FROM Dictionary WHERE id=?", {}, &dbu},
+    {"entry stored", "UPDATE Dictionary SET fldName=?, caption=?, content=? WHERE id=?", {}, &dbu},
 };
+
+// The tables of the bound fields: each field reads its column of the
+// record shown and writes it at every key.
+const char* const kBoundTables[] = {"Idea", "Scenes", "TPPC", "Avatar"};
 
 // The growing tables the plan reads every row of: a scan, or an index the
 // statement makes for itself by reading them.
@@ -149,6 +187,47 @@ TEST(QueryPlans, NoStatementOfARecordOrOfOneParentScansTheWritersTables)
             scanned.removeAll(listed);
         EXPECT_TRUE(scanned.isEmpty()) << s.where << " scans " << scanned.join(", ").toStdString();
     }
+    // A bound field's read and its write at each key, as the binding makes
+    // them from its table and column.
+    for (const char* table : kBoundTables) {
+        const QString name = QString::fromLatin1(table);
+        QString column;
+        for (const DbRow& c : db.SelectSQL(QStringLiteral("PRAGMA table_info(\"%1\")").arg(name)))
+            if (column.isEmpty() && c.int64("pk") == 0)
+                column = c.text("name");
+        for (const QString& sql : {QStringLiteral("SELECT * FROM %1 WHERE id=?").arg(name),
+                                   QStringLiteral("UPDATE %1 SET %2=? WHERE id=?").arg(name, column)})
+            EXPECT_TRUE(scannedTables(db, sql).isEmpty()) << sql.toStdString();
+    }
+}
+
+// The links of the writer's tables to their parents that lead no index
+// (as "Table.column"). A delete of an idea, a scene, an avatar or a trope
+// scene takes its rows in the other tables with it through those links;
+// the plans do not show those lookups, and without such an index each of
+// them reads the whole of the linked table.
+QStringList unindexedLinks(Database& d)
+{
+    QStringList links;
+    for (const QString& table : kGrowing) {
+        if (!d.hasTable(table))
+            continue;
+        QStringList leading;
+        for (const DbRow& index : d.SelectSQL(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table)))
+            for (const DbRow& column : d.SelectSQL(QStringLiteral("PRAGMA index_info(\"%1\")").arg(index.text("name"))))
+                if (column.int64("seqno") == 0)
+                    leading << column.text("name");
+        for (const DbRow& link : d.SelectSQL(QStringLiteral("PRAGMA foreign_key_list(\"%1\")").arg(table)))
+            if (!leading.contains(link.text("from")))
+                links << table + QLatin1Char('.') + link.text("from");
+    }
+    return links;
+}
+
+TEST(QueryPlans, EveryLinkToAParentLeadsAnIndex)
+{
+    TestDatabases databases;
+    EXPECT_EQ(unindexedLinks(db), QStringList());
 }
 
 // The scene list of an idea, which the scene tools fill as they open, is
@@ -163,7 +242,7 @@ TEST(QueryPlans, TheSceneListReadsNoSceneRow)
 }
 
 // The check itself: without the indexes the same statements scan.
-TEST(QueryPlans, WithoutTheIndexesTheSceneListAndTheCellLookupScan)
+TEST(QueryPlans, WithoutTheIndexesTheLookupsScanAndTheLinksAreUnindexed)
 {
     TestDatabases databases;
     for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND sql LIKE "
@@ -173,6 +252,9 @@ TEST(QueryPlans, WithoutTheIndexesTheSceneListAndTheCellLookupScan)
     EXPECT_EQ(scannedTables(db, sqlOf("Foolscap cell of a key")), QStringList{"Scenes"});
     EXPECT_EQ(scannedTables(db, sqlOf("plot-turn list")), QStringList{"TPPC"});
     EXPECT_EQ(scannedTables(db, sqlOf("trope list")), QStringList{"TropeTropes"});
+    EXPECT_EQ(scannedTables(db, sqlOf("current idea")), QStringList{"Idea"});
+    EXPECT_EQ(unindexedLinks(db), (QStringList{"Scenes.Idea_id", "TPPC.Scenes_id", "Avatar.Idea_id",
+                                               "AvatarArchetype.Avatar_id", "TropeTropes.TropeScenes_id"}));
 }
 
 } // namespace
