@@ -7,6 +7,7 @@
 #include "qlnMouseLabel.h"
 
 #include <QGroupBox>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -69,6 +70,54 @@ TEST_F(FoolscapWindow, TheScrollBarMovesTheFormByEachChangeAndTheWheelStepsByPoi
     QApplication::sendEvent(bar, &up);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(w->fc()->y(), 0);
+}
+
+// The regions of the paint events a widget receives.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* w) { w->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+// The canvas lies above all of the wide scroll bar but its right-hand
+// strip: a key in a scene line paints the line without drawing the bar
+// beneath the canvas, and the strip, all of the bar that shows, is still
+// drawn, also in a taller window.
+TEST_F(FoolscapWindow, AKeyInASceneLinePaintsNothingOfTheScrollBarBeneathTheCanvas)
+{
+    AddIdea({.title = "Plan"}, true);
+    databases.refreshAppState();
+    wFoolscap* w = open();
+    w->show();
+    QApplication::processEvents();
+    QScrollBar* bar = w->Scrollbar1();
+    fcSceneField* line = w->fc()->FCFC(0);
+    line->setFocus();
+    QApplication::processEvents();
+    Paints paints(bar);
+    QTest::keyClick(line, Qt::Key_A);
+    QApplication::processEvents();
+    EXPECT_EQ(line->text(), QStringLiteral("a"));
+    for (const QRegion& r : paints.regions)
+        ADD_FAILURE() << "painted " << r.boundingRect().x() << "," << r.boundingRect().y() << " " << r.boundingRect().width() << "x" << r.boundingRect().height();
+
+    for (int height : {720, 820}) {
+        w->resize(1280, height);
+        QApplication::processEvents();
+        paints.regions.clear();
+        bar->update();
+        QApplication::processEvents();
+        ASSERT_EQ(paints.regions.size(), 1) << height;
+        EXPECT_EQ(paints.regions.first().boundingRect(), QRect(633, 0, 15, height - 44)) << height;
+    }
 }
 
 TEST_F(FoolscapWindow, EveryBoxAndEveryGridLineBringsItsExplanationAndTheCloseMarkEmptiesAllThreeKeys)
