@@ -6,7 +6,9 @@
 // file of its own, so that nothing else lies in its tables.
 //
 // Each action is timed from the writer's input until the event loop has
-// nothing left to do, beside a floor measured in the same run:
+// nothing left to do (a key: until its write is committed, as the
+// keystroke of bench_controls; until idle beside it), beside a floor
+// measured in the same run:
 //
 //   Open/tool        the five-commandments, synthesis and avatar windows
 //                    made and shown, as a tile opens them;
@@ -33,7 +35,8 @@
 //                    prepared statements in one transaction, no widget.
 //
 // Each reports its median and 99th percentile (median_ms, p99_ms), the
-// keys also their floor's median and the ratio. At the end a table gives
+// keys also their floor's median, the ratio and the median until idle
+// (bare_median_ms, median_ratio, idle_median_ms). At the end a table gives
 // every figure at the four sizes, its floor and its growth from 1,000 to
 // 10,000 (10 is linear). Files are made in $QN_BENCH_DIR, or else in the
 // current folder, on a real disk.
@@ -373,32 +376,47 @@ QKeyEvent keyPress(bool add)
 
 // Keys typed and deleted in turn into the field, against bare_keystroke
 // on the column of the scene, in blocks taken in turn with the field's, so
-// that both meet the disk as it is at the time. Each block is of an even
-// number of keys: the text is the same at every block's end.
+// that both meet the disk as it is at the time. The program sleeps while
+// bare_keystroke runs, and its first keys after that find the machine
+// slower than the keys that follow each other, as bare_keystroke's do: a
+// few untimed keys come first. Each block is of an even number of keys:
+// the text is the same at every block's end.
+//
+// The figure is a key's handling up to its committed write, as the
+// keystroke of bench_controls takes it, against the bare UPDATE; beside it
+// the key until the loop is idle, its paint included (idle_median_ms).
 void typeAgainstFloor(benchmark::State& state, const std::string& figure, QWidget* field, const QString& column,
                       qint64 scene)
 {
     const int n = int(state.range(0));
     const int block = 50;
+    const int warmUp = 10;
     field->setFocus();
     untilIdle();
     std::vector<double> bare;
     bool add = true;
     int typed = 0;
+    auto type = [&] {
+        QKeyEvent press = keyPress(add);
+        QApplication::sendEvent(field, &press);
+        add = !add;
+    };
     std::vector<double> inputMs;
-    std::vector<double> ms = timeEach(
+    std::vector<double> idleMs = timeEach(
         state,
         [&] {
-            QKeyEvent press = keyPress(add);
             const auto t0 = std::chrono::steady_clock::now();
-            QApplication::sendEvent(field, &press);
+            type();
             inputMs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1000.0);
-            add = !add;
         },
         [&] {
             if (typed++ % block == 0) {
                 const std::vector<double> keys = BareKeystrokes(QStringLiteral("Scenes"), column, scene, block);
                 bare.insert(bare.end(), keys.begin(), keys.end());
+                for (int i = 0; i < warmUp; ++i) {
+                    type();
+                    untilIdle();
+                }
             }
         });
     if (bare.size() < size_t(state.max_iterations)) {
@@ -407,12 +425,12 @@ void typeAgainstFloor(benchmark::State& state, const std::string& figure, QWidge
     }
     if (failOnBoxes(state))
         return;
-    report(state, figure, n, ms);
-    // The key's own handling up to its committed write, before the paint.
-    state.counters["input_median_ms"] = percentile(inputMs, 0.5);
+    report(state, figure, n, inputMs);
     state.counters["bare_median_ms"] = percentile(bare, 0.5);
-    state.counters["median_ratio"] = percentile(ms, 0.5) / percentile(bare, 0.5);
+    state.counters["median_ratio"] = percentile(inputMs, 0.5) / percentile(bare, 0.5);
+    state.counters["idle_median_ms"] = percentile(idleMs, 0.5);
     gMedians[figure + " floor"][n] = percentile(bare, 0.5);
+    gMedians[figure + " until idle"][n] = percentile(idleMs, 0.5);
 }
 
 void FoolscapKey(benchmark::State& state)
@@ -581,6 +599,10 @@ void printTable()
         {"Open/fivecommandments", "BareWindow"}, {"Open/synthesis", "BareWindow"}, {"Open/avatar", "BareWindow"},
         {"ShowScene", "BareWindow"},             {"FoolscapKey", "FoolscapKey floor"},
         {"BoundFieldKey/area", "BoundFieldKey/area floor"}, {"BoundFieldKey/line", "BoundFieldKey/line floor"},
+        {"BareFieldKey/area", "BareFieldKey/area floor"}, {"BareFieldKey/line", "BareFieldKey/line floor"},
+        {"FoolscapKey until idle", "BareFieldKey/line until idle"},
+        {"BoundFieldKey/area until idle", "BareFieldKey/area until idle"},
+        {"BoundFieldKey/line until idle", "BareFieldKey/line until idle"},
         {"TropesDrag", "BareRenumber"},
     };
     std::printf("\n%-24s %10s %10s %10s %10s %10s %14s %12s\n", "median ms at n", "10", "100", "1000", "10000",
