@@ -4,9 +4,11 @@
 
 #include "FoolscapFixture.h"
 #include "HtmlViewer.h"
+#include "fcBackdrop.h"
 #include "qlnMouseLabel.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -118,6 +120,26 @@ TEST_F(FoolscapWindow, AKeyInASceneLinePaintsNothingOfTheScrollBarBeneathTheCanv
         ASSERT_EQ(paints.regions.size(), 1) << height;
         EXPECT_EQ(paints.regions.first().boundingRect(), QRect(633, 0, 15, height - 44)) << height;
     }
+}
+
+// The form's backdrop repainted in part, as a key in a scene line above it
+// has it, shows the pixels it shows when drawn whole: inside, near its
+// rounded corners and on its border.
+TEST(FoolscapBackdrop, APartRepaintedShowsWhatTheWholeShows)
+{
+    fcBackdrop backdrop;
+    backdrop.resize(200, 120);
+    auto drawn = [&backdrop](const QRegion& part) {
+        QImage image(backdrop.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        backdrop.render(&image, part.boundingRect().topLeft(), part);
+        return image;
+    };
+    const QImage whole = drawn(QRegion(backdrop.rect()));
+    for (const QRect& part : {QRect(20, 30, 100, 22), QRect(8, 8, 184, 104), QRect(2, 2, 6, 6), QRect(0, 50, 30, 5),
+                              QRect(150, 90, 50, 30)})
+        EXPECT_EQ(drawn(QRegion(part)).copy(part), whole.copy(part))
+            << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
 }
 
 TEST_F(FoolscapWindow, EveryBoxAndEveryGridLineBringsItsExplanationAndTheCloseMarkEmptiesAllThreeKeys)
