@@ -535,8 +535,9 @@ void TropesDrag(benchmark::State& state)
 {
     const int n = int(state.range(0));
     useStory(n);
-    // One drag per window: the list's move reloads the list from within
-    // the selection it makes, which leaves its view unfit for a second.
+    // Each drag in a window of its own, on the list as the file holds it.
+    // The renumber and the reload are queued after the list's move
+    // returns: the loop runs them before the drag is counted done.
     std::unique_ptr<wTropes> window;
     std::vector<double> ms = timeEach(
         state, [&] { window->ctTropes1()->lbTropes()->moveRow(n - 1, 0); },
