@@ -1,0 +1,201 @@
+#include "SpellChecker.h"
+
+#include "Log.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMetaObject>
+
+#include <enchant.h>
+
+struct SpellChecker::Enchant {
+    EnchantBroker* broker = nullptr;
+    EnchantDict* dict = nullptr;
+    ~Enchant()
+    {
+        if (dict)
+            enchant_broker_free_dict(broker, dict);
+        if (broker)
+            enchant_broker_free(broker);
+    }
+};
+
+// What the loader leaves for the user-interface thread.
+struct SpellChecker::Loaded {
+    std::unique_ptr<Enchant> enchant;
+    QString language;
+    QString why; // why there is no dictionary
+};
+
+namespace {
+
+SpellChecker* s_program = nullptr;
+bool s_endAdded = false;
+bool s_ended = false;
+
+void endProgramChecker()
+{
+    delete s_program;
+    s_program = nullptr;
+    s_ended = true;
+}
+
+void replaceProgramChecker(const QStringList& languages)
+{
+    delete s_program;
+    s_program = new SpellChecker(languages);
+    if (!s_endAdded) {
+        qAddPostRoutine(endProgramChecker);
+        s_endAdded = true;
+    }
+}
+
+} // namespace
+
+SpellChecker& SpellChecker::Program()
+{
+    // What is torn down after the application's end gets a checker that
+    // loads nothing.
+    if (!s_program)
+        replaceProgramChecker(s_ended ? QStringList() : DefaultLanguages());
+    return *s_program;
+}
+
+void SpellChecker::Restart(const QStringList& languages)
+{
+    replaceProgramChecker(languages.isEmpty() ? DefaultLanguages() : languages);
+}
+
+QStringList SpellChecker::DefaultLanguages()
+{
+    QStringList languages;
+    const QString system = QLocale::system().name();
+    // The "C" locale names no language.
+    if (system.contains(QLatin1Char('_')))
+        languages << system;
+    if (!languages.contains(QStringLiteral("en_US")))
+        languages << QStringLiteral("en_US");
+    return languages;
+}
+
+SpellChecker::SpellChecker(const QStringList& languages, QObject* parent)
+    : QObject(parent)
+    , m_languages(languages)
+{
+    if (languages.isEmpty()) {
+        m_state = State::Unavailable;
+        return;
+    }
+    m_loader = std::thread([this, languages] {
+        auto loaded = std::make_unique<Loaded>();
+        loaded->enchant = std::make_unique<Enchant>();
+        Enchant& e = *loaded->enchant;
+        e.broker = enchant_broker_init();
+        if (!e.broker) {
+            loaded->why = QStringLiteral("Enchant could not start");
+        } else {
+            for (const QString& language : languages) {
+                const QByteArray tag = language.toUtf8();
+                if (!enchant_broker_dict_exists(e.broker, tag.constData()))
+                    continue;
+                e.dict = enchant_broker_request_dict(e.broker, tag.constData());
+                if (e.dict) {
+                    loaded->language = language;
+                    break;
+                }
+            }
+            if (!e.dict)
+                loaded->why = QStringLiteral("no dictionary for %1 is installed")
+                                  .arg(languages.join(QStringLiteral(" or ")));
+        }
+        m_loaded = std::move(loaded);
+        QMetaObject::invokeMethod(this, &SpellChecker::takeLoaded, Qt::QueuedConnection);
+    });
+}
+
+SpellChecker::~SpellChecker()
+{
+    if (m_loader.joinable())
+        m_loader.join();
+}
+
+void SpellChecker::takeLoaded()
+{
+    if (!m_loader.joinable())
+        return;
+    m_loader.join();
+    std::unique_ptr<Loaded> loaded = std::move(m_loaded);
+    if (loaded->enchant->dict) {
+        m_enchant = std::move(loaded->enchant);
+        m_language = loaded->language;
+        m_state = State::Ready;
+        emit Ready();
+    } else {
+        m_state = State::Unavailable;
+        SystemLog(QStringLiteral("Spell checking is off: ") + loaded->why);
+    }
+}
+
+bool SpellChecker::waitLoaded()
+{
+    takeLoaded();
+    return isReady();
+}
+
+QString SpellChecker::normalized(const QString& word)
+{
+    // The typographic apostrophe as the dictionaries spell it.
+    QString w = word;
+    w.replace(QChar(0x2019), QLatin1Char('\''));
+    return w;
+}
+
+bool SpellChecker::isCorrect(const QString& word)
+{
+    if (!isReady() || word.isEmpty())
+        return true;
+    const QString w = normalized(word);
+    const auto known = m_verdicts.constFind(w);
+    if (known != m_verdicts.cend())
+        return *known;
+    const QByteArray utf8 = w.toUtf8();
+    // A failure of the check counts as correct: nothing is marked.
+    const bool correct = enchant_dict_check(m_enchant->dict, utf8.constData(), utf8.size()) <= 0;
+    m_verdicts.insert(w, correct);
+    return correct;
+}
+
+QStringList SpellChecker::suggestions(const QString& word, int max)
+{
+    QStringList out;
+    if (!isReady() || word.isEmpty())
+        return out;
+    const QByteArray utf8 = normalized(word).toUtf8();
+    size_t count = 0;
+    char** list = enchant_dict_suggest(m_enchant->dict, utf8.constData(), utf8.size(), &count);
+    for (size_t i = 0; list && i < count && out.size() < max; ++i)
+        out << QString::fromUtf8(list[i]);
+    if (list)
+        enchant_dict_free_string_list(m_enchant->dict, list);
+    return out;
+}
+
+void SpellChecker::addToDictionary(const QString& word)
+{
+    if (!isReady() || word.isEmpty())
+        return;
+    const QByteArray utf8 = normalized(word).toUtf8();
+    enchant_dict_add(m_enchant->dict, utf8.constData(), utf8.size());
+    m_verdicts.clear();
+    emit WordsAccepted(word);
+}
+
+void SpellChecker::ignore(const QString& word)
+{
+    if (!isReady() || word.isEmpty())
+        return;
+    const QByteArray utf8 = normalized(word).toUtf8();
+    enchant_dict_add_to_session(m_enchant->dict, utf8.constData(), utf8.size());
+    m_verdicts.clear();
+    emit WordsAccepted(word);
+}
