@@ -180,22 +180,17 @@ QStringList SpellChecker::suggestions(const QString& word, int max)
     return out;
 }
 
-void SpellChecker::addToDictionary(const QString& word)
-{
-    if (!isReady() || word.isEmpty())
-        return;
-    const QByteArray utf8 = normalized(word).toUtf8();
-    enchant_dict_add(m_enchant->dict, utf8.constData(), utf8.size());
-    m_verdicts.clear();
-    emit WordsAccepted(word);
-}
+void SpellChecker::addToDictionary(const QString& word) { accept(word, false); }
 
-void SpellChecker::ignore(const QString& word)
+void SpellChecker::ignore(const QString& word) { accept(word, true); }
+
+void SpellChecker::accept(const QString& word, bool forTheRunAlone)
 {
     if (!isReady() || word.isEmpty())
         return;
     const QByteArray utf8 = normalized(word).toUtf8();
-    enchant_dict_add_to_session(m_enchant->dict, utf8.constData(), utf8.size());
+    (forTheRunAlone ? enchant_dict_add_to_session : enchant_dict_add)(m_enchant->dict, utf8.constData(), utf8.size());
+    // The word's forms in other letter case may have changed with it.
     m_verdicts.clear();
     emit WordsAccepted(word);
 }

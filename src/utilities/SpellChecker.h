@@ -74,6 +74,8 @@ signals:
 private:
     struct Loaded;
     void takeLoaded();
+    // Adds the word to the personal word list, or for the run alone.
+    void accept(const QString& word, bool forTheRunAlone);
     static QString normalized(const QString& word);
 
     QStringList m_languages;
