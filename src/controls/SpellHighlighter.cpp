@@ -5,6 +5,7 @@
 #include "qlnTextArea.h"
 
 #include <QContextMenuEvent>
+#include <QScopedValueRollback>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -30,6 +31,8 @@ constexpr qint64 kSliceNs = 4'000'000;
 constexpr int kInViewMax = 64;
 
 using Ranges = QList<QTextLayout::FormatRange>;
+
+int endOf(const QTextCursor& c) { return c.selectionEnd(); }
 
 bool isOurs(const QTextLayout::FormatRange& r)
 {
@@ -85,10 +88,11 @@ void markWords(const QString& t, int from, int to, Ranges& out)
 }
 
 // Puts the marks into the paragraph's layout beside the formats of others
-// (an input method's), and has the paragraph laid out again when they
-// changed. Inside the document's change signal the layout takes it with the
-// change itself.
-void applyMarks(const QTextBlock& block, Ranges marks)
+// (an input method's); when they changed, the paragraph is laid out again,
+// by the document's layout where it lays the paragraph out for the change
+// under way anyway (relayout false): marking it dirty would widen the change
+// and make the layout of a typed key wait until after the key's write.
+void applyMarks(const QTextBlock& block, Ranges marks, bool relayout = true)
 {
     QTextLayout* layout = block.layout();
     const Ranges before = layout->formats();
@@ -101,7 +105,8 @@ void applyMarks(const QTextBlock& block, Ranges marks)
     if (after == before)
         return;
     layout->setFormats(after);
-    const_cast<QTextDocument*>(block.document())->markContentsDirty(block.position(), block.length());
+    if (relayout)
+        const_cast<QTextDocument*>(block.document())->markContentsDirty(block.position(), block.length());
 }
 
 Ranges marksOf(const QTextBlock& block)
@@ -136,10 +141,14 @@ SpellHighlighter::SpellHighlighter(QPlainTextEdit* area)
     m_idle.setSingleShot(true);
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &SpellHighlighter::idleSlice);
+    m_release.setSingleShot(true);
+    m_release.setInterval(0);
+    connect(&m_release, &QTimer::timeout, this, [this] { m_dropped.clear(); });
     m_blockCount = area->document()->blockCount();
     // After the bound area's own handling of the change, which begins the
     // change's write: the checking runs while the disk commits it.
     connect(area->document(), &QTextDocument::contentsChange, this, &SpellHighlighter::contentsChange);
+    connect(area, &QPlainTextEdit::cursorPositionChanged, this, &SpellHighlighter::cursorMoved);
     SpellChecker& checker = SpellChecker::Program();
     connect(&checker, &SpellChecker::Ready, this, &SpellHighlighter::Recheck);
     connect(&checker, &SpellChecker::WordsAccepted, this, &SpellHighlighter::wordsAccepted);
@@ -171,10 +180,73 @@ void SpellHighlighter::schedule(int from)
     m_idle.start();
 }
 
+bool SpellHighlighter::relayoutNeeded(const QTextBlock& block) const
+{
+    // The document's layout lays out the paragraphs of its change, from the
+    // change's first to the one at its reckoned end.
+    return block.position() > m_changeEnd;
+}
+
+void SpellHighlighter::dropCursorMarks(int from, int to)
+{
+    for (qsizetype i = 0; i < m_cursorMarks.size();) {
+        const QTextCursor& c = m_cursorMarks.at(i).cursor;
+        const int start = c.selectionStart();
+        const int end = endOf(c);
+        if (start == end ? start >= from && start <= to : start < to && end > from)
+            dropCursorMark(i);
+        else
+            ++i;
+    }
+}
+
+void SpellHighlighter::dropCursorMark(qsizetype index)
+{
+    // A cursor let go while the document empties itself (its clear()) would
+    // leave the document holding it: the dropped ones go when the change is
+    // over.
+    m_dropped.append(m_cursorMarks.takeAt(index));
+    m_cursorMarksChanged = true;
+    m_release.start();
+}
+
+void SpellHighlighter::addCursorMark(int start, int length)
+{
+    QTextCursor c(m_area->document());
+    c.setPosition(start);
+    c.setPosition(start + length, QTextCursor::KeepAnchor);
+    const auto at = std::find_if(m_cursorMarks.begin(), m_cursorMarks.end(), [start](const auto& m) {
+        return m.cursor.selectionStart() > start;
+    });
+    m_cursorMarks.insert(at, {c, markFormat()});
+    m_cursorMarksChanged = true;
+}
+
+void SpellHighlighter::showCursorMarks()
+{
+    if (!m_cursorMarksChanged)
+        return;
+    m_cursorMarksChanged = false;
+    m_area->setExtraSelections(m_cursorMarks);
+}
+
+void SpellHighlighter::setBlockMarks(const QTextBlock& block, const Ranges& marks)
+{
+    dropCursorMarks(block.position(), block.position() + block.length());
+    if (block != m_area->textCursor().block()) {
+        applyMarks(block, marks, relayoutNeeded(block));
+        return;
+    }
+    if (!marksOf(block).isEmpty())
+        applyMarks(block, {}, relayoutNeeded(block));
+    for (const QTextLayout::FormatRange& r : marks)
+        addCursorMark(block.position() + r.start, r.length);
+}
+
 void SpellHighlighter::unmarkBlock(QTextBlock block)
 {
     if (!composing(block))
-        applyMarks(block, {});
+        setBlockMarks(block, {});
     block.setUserState(-1);
 }
 
@@ -185,40 +257,28 @@ void SpellHighlighter::checkBlock(QTextBlock block)
     Ranges marks;
     const QString text = block.text();
     markWords(text, 0, int(text.size()), marks);
-    applyMarks(block, std::move(marks));
+    setBlockMarks(block, marks);
     block.setUserState(kChecked);
 }
 
-void SpellHighlighter::checkAroundChange(const QTextBlock& block, int start, int removed, int added)
+void SpellHighlighter::checkAroundChange(const QTextBlock& block, int start, int added)
 {
-    if (composing(block))
-        return;
     const QString text = block.text();
     const int n = int(text.size());
-    const int oldEnd = start + removed;
-    const int newEnd = start + added;
-    const int shift = added - removed;
     // The words that may have changed: those touching the change or the
     // characters beside it, whose belonging to a word may have changed.
     int from = std::max(0, start - 1);
     while (from > 0 && inWord(text, from - 1))
         --from;
-    int to = std::min(n, newEnd + 1);
+    int to = std::min(n, start + added + 1);
     while (to < n && inWord(text, to))
         ++to;
+    const int at = block.position();
+    dropCursorMarks(at + from, at + to);
     Ranges marks;
-    for (QTextLayout::FormatRange r : marksOf(block)) {
-        if (r.start + r.length <= start) {
-        } else if (r.start >= oldEnd) {
-            r.start += shift;
-        } else {
-            continue;
-        }
-        if (r.start + r.length <= from || r.start >= to)
-            marks.append(r);
-    }
     markWords(text, from, to, marks);
-    applyMarks(block, std::move(marks));
+    for (const QTextLayout::FormatRange& r : marks)
+        addCursorMark(at + r.start, r.length);
 }
 
 void SpellHighlighter::contentsChange(int from, int removed, int added)
@@ -229,6 +289,7 @@ void SpellHighlighter::contentsChange(int from, int removed, int added)
     m_blockCount = count;
     if (!SpellChecker::Program().isReady())
         return;
+    const QScopedValueRollback<int> changeEnd(m_changeEnd, std::max(0, from + removed + added - 1));
     QTextBlock first = doc->findBlock(from);
     QTextBlock last = doc->findBlock(from + added);
     if (!last.isValid())
@@ -241,12 +302,17 @@ void SpellHighlighter::contentsChange(int from, int removed, int added)
             if (b == last)
                 break;
         }
+        dropCursorMarks(0, INT_MAX);
+        showCursorMarks();
         return;
     }
     if (m_pending)
         m_scanFrom = std::min(m_scanFrom, first.position());
-    if (sameParagraphs && first == last && first.userState() == kChecked) {
-        checkAroundChange(first, from - first.position(), removed, added);
+    // A key in the cursor's paragraph: its layout formats stay as they are.
+    if (sameParagraphs && first == last && first.userState() == kChecked && first == m_area->textCursor().block()
+        && !composing(first) && marksOf(first).isEmpty()) {
+        checkAroundChange(first, from - first.position(), added);
+        showCursorMarks();
         return;
     }
     int budget = kAtOnce;
@@ -262,8 +328,44 @@ void SpellHighlighter::contentsChange(int from, int removed, int added)
         if (b == last)
             break;
     }
+    showCursorMarks();
     if (left)
         schedule(first.position());
+}
+
+void SpellHighlighter::cursorMoved()
+{
+    if (m_cursorMarks.isEmpty() && !SpellChecker::Program().isReady())
+        return;
+    const QTextBlock now = m_area->textCursor().block();
+    // The marks of the paragraphs left go into their layouts.
+    QList<std::pair<QTextBlock, Ranges>> left;
+    for (qsizetype i = 0; i < m_cursorMarks.size();) {
+        const QTextCursor& c = m_cursorMarks.at(i).cursor;
+        const int start = c.selectionStart();
+        if (now.contains(start) && endOf(c) > start) {
+            ++i;
+            continue;
+        }
+        if (endOf(c) > start) {
+            const QTextBlock b = m_area->document()->findBlock(start);
+            auto it = std::find_if(left.begin(), left.end(), [&](const auto& p) { return p.first == b; });
+            if (it == left.end())
+                it = left.insert(left.end(), {b, marksOf(b)});
+            it->second.append({start - b.position(), endOf(c) - start, markFormat()});
+        }
+        dropCursorMark(i);
+    }
+    for (const auto& [block, marks] : left)
+        applyMarks(block, marks, relayoutNeeded(block));
+    // The marks of the paragraph entered move with the text from now on.
+    const Ranges entered = marksOf(now);
+    if (!entered.isEmpty()) {
+        applyMarks(now, {}, relayoutNeeded(now));
+        for (const QTextLayout::FormatRange& r : entered)
+            addCursorMark(now.position() + r.start, r.length);
+    }
+    showCursorMarks();
 }
 
 void SpellHighlighter::idleSlice()
@@ -290,17 +392,25 @@ void SpellHighlighter::idleSlice()
         if (clock.nsecsElapsed() >= kSliceNs) {
             m_scanFrom = b.position();
             m_idle.start();
+            showCursorMarks();
             return;
         }
         checkBlock(b);
     }
     m_pending = false;
+    showCursorMarks();
 }
 
 void SpellHighlighter::wordsAccepted()
 {
     // Only the marked words are asked again; their answers are new.
     SpellChecker& checker = SpellChecker::Program();
+    for (qsizetype i = 0; i < m_cursorMarks.size();) {
+        if (checker.isCorrect(m_cursorMarks.at(i).cursor.selectedText()))
+            dropCursorMark(i);
+        else
+            ++i;
+    }
     for (QTextBlock b = m_area->document()->begin(); b.isValid(); b = b.next()) {
         Ranges marks = marksOf(b);
         if (marks.isEmpty())
@@ -309,12 +419,19 @@ void SpellHighlighter::wordsAccepted()
         marks.removeIf([&](const QTextLayout::FormatRange& r) { return checker.isCorrect(text.mid(r.start, r.length)); });
         applyMarks(b, std::move(marks));
     }
+    showCursorMarks();
 }
 
 std::optional<std::pair<int, int>> SpellHighlighter::misspelledAt(int position) const
 {
     if (showsHint())
         return std::nullopt;
+    for (const QTextEdit::ExtraSelection& m : m_cursorMarks) {
+        const int start = m.cursor.selectionStart();
+        const int end = endOf(m.cursor);
+        if (start < end && start <= position && position <= end)
+            return std::make_pair(start, end - start);
+    }
     const QTextBlock block = m_area->document()->findBlock(position);
     if (!block.isValid())
         return std::nullopt;
@@ -323,6 +440,19 @@ std::optional<std::pair<int, int>> SpellHighlighter::misspelledAt(int position) 
         if (r.start <= p && p <= r.start + r.length)
             return std::make_pair(block.position() + r.start, r.length);
     return std::nullopt;
+}
+
+QList<std::pair<int, int>> SpellHighlighter::marks() const
+{
+    QList<std::pair<int, int>> out;
+    for (QTextBlock b = m_area->document()->begin(); b.isValid(); b = b.next())
+        for (const QTextLayout::FormatRange& r : marksOf(b))
+            out.append({b.position() + r.start, r.length});
+    for (const QTextEdit::ExtraSelection& m : m_cursorMarks)
+        if (endOf(m.cursor) > m.cursor.selectionStart())
+            out.append({m.cursor.selectionStart(), endOf(m.cursor) - m.cursor.selectionStart()});
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 bool SpellHighlighter::eventFilter(QObject* watched, QEvent* event)

@@ -13,13 +13,21 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+
 QList<std::pair<int, int>> UnderlinedRanges(const QPlainTextEdit* area)
 {
+    // What the area draws underlined: its paragraphs' layout formats and its
+    // extra selections.
     QList<std::pair<int, int>> out;
     for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next())
         for (const QTextLayout::FormatRange& r : b.layout()->formats())
             if (r.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
                 out.append({b.position() + r.start, r.length});
+    for (const QTextEdit::ExtraSelection& s : area->extraSelections())
+        if (s.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline && s.cursor.hasSelection())
+            out.append({s.cursor.selectionStart(), s.cursor.selectionEnd() - s.cursor.selectionStart()});
+    std::sort(out.begin(), out.end());
     return out;
 }
 
