@@ -148,6 +148,9 @@ SpellHighlighter::SpellHighlighter(QPlainTextEdit* area)
     // After the bound area's own handling of the change, which begins the
     // change's write: the checking runs while the disk commits it.
     connect(area->document(), &QTextDocument::contentsChange, this, &SpellHighlighter::contentsChange);
+    // The marks of a change are shown once its paragraphs are laid out: the
+    // selections' places are read from the layout.
+    connect(area->document(), &QTextDocument::contentsChanged, this, &SpellHighlighter::showCursorMarks);
     connect(area, &QPlainTextEdit::cursorPositionChanged, this, &SpellHighlighter::cursorMoved);
     SpellChecker& checker = SpellChecker::Program();
     connect(&checker, &SpellChecker::Ready, this, &SpellHighlighter::Recheck);
@@ -303,7 +306,6 @@ void SpellHighlighter::contentsChange(int from, int removed, int added)
                 break;
         }
         dropCursorMarks(0, INT_MAX);
-        showCursorMarks();
         return;
     }
     if (m_pending)
@@ -312,7 +314,6 @@ void SpellHighlighter::contentsChange(int from, int removed, int added)
     if (sameParagraphs && first == last && first.userState() == kChecked && first == m_area->textCursor().block()
         && !composing(first) && marksOf(first).isEmpty()) {
         checkAroundChange(first, from - first.position(), added);
-        showCursorMarks();
         return;
     }
     int budget = kAtOnce;
@@ -328,7 +329,6 @@ void SpellHighlighter::contentsChange(int from, int removed, int added)
         if (b == last)
             break;
     }
-    showCursorMarks();
     if (left)
         schedule(first.position());
 }
