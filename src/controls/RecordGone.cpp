@@ -35,6 +35,24 @@ void Tell(RecordContext::Table table, const QString& notStored)
     ShowCautionMessage(Message(table), Explanation(notStored));
 }
 
+bool Update(RecordContext::Table table, const QString& sql, const QList<QVariant>& values,
+            const QString& notStored)
+{
+    // The row is looked for anew at every write: one deleted meanwhile takes
+    // no write, and nothing says it did.
+    try {
+        db.ExecuteSQL(sql, values);
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        return false;
+    }
+    if (db.changes() == 0) {
+        Tell(table, notStored);
+        return false;
+    }
+    return true;
+}
+
 bool Exists(RecordContext::Table table, qint64 id)
 {
     // The table is one of the program's four; the key is bound.

@@ -8,7 +8,9 @@
 
 #include "RecordContext.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace RecordGone {
 
@@ -22,6 +24,13 @@ QString Explanation(const QString& notStored = QString());
 
 // Shows the caution message of the record with the explanation.
 void Tell(RecordContext::Table table, const QString& notStored = QString());
+
+// Runs a tool's own UPDATE of the record's row (a choice stored at once):
+// a failure shows "DB Error: " with the database's message, an UPDATE that
+// changed no row tells the record gone with the explanation's notStored.
+// True when it stored.
+bool Update(RecordContext::Table table, const QString& sql, const QList<QVariant>& values,
+            const QString& notStored);
 
 // Whether the record's row exists, looked for on db: inside the
 // transaction of a write that adds rows to the record, so that nothing of
