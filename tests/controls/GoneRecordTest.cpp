@@ -72,13 +72,6 @@ protected:
     {
         db.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE id=?").arg(QString::fromLatin1(table)), {id});
     }
-    QList<QPair<QString, QString>> cautions()
-    {
-        QList<QPair<QString, QString>> shown;
-        for (const RecordedMessage& m : messages->messages())
-            shown << qMakePair(m.text, m.explanation);
-        return shown;
-    }
 };
 
 TEST_F(GoneRecord, TypingIntoARecordDeletedElsewhereIsToldOnceAfterItsTableAndTheTextStays)
@@ -112,7 +105,7 @@ TEST_F(GoneRecord, TypingIntoARecordDeletedElsewhereIsToldOnceAfterItsTableAndTh
         TypeText(field, QStringLiteral("cd"));
         PressKey(field, Qt::Key_Backspace);
 
-        EXPECT_EQ(cautions(), (QList<QPair<QString, QString>>{{QString::fromLatin1(c.message), kTyped}}));
+        EXPECT_EQ(messages->textsWithExplanations(), (MessageBoxes{{QString::fromLatin1(c.message), kTyped}}));
         EXPECT_EQ(area->toPlainText(), before + QStringLiteral("ab"));
         EXPECT_TRUE(field->text().endsWith(QStringLiteral("c")));
         // No insert: the table has lost the row the other window deleted.
@@ -125,7 +118,7 @@ TEST_F(GoneRecord, AChoiceInAGoneRecordSaysTheChoiceWasNotStored)
     deleteElsewhere("Scenes", scene);
     ChoosePopupRow(get<qlnPopup>("fcclimax"), 2);
     EXPECT_EQ(get<qlnPopup>("fcclimax")->currentIndex(), 2);
-    EXPECT_EQ(cautions(), (QList<QPair<QString, QString>>{{QStringLiteral("Ooops - this scene no longer exists!"),
+    EXPECT_EQ(messages->textsWithExplanations(), (MessageBoxes{{QStringLiteral("Ooops - this scene no longer exists!"),
                                                            kChosen}}));
 
     // A store elsewhere ends the run: the next refused write is told anew.
@@ -135,7 +128,7 @@ TEST_F(GoneRecord, AChoiceInAGoneRecordSaysTheChoiceWasNotStored)
     get<qlnRadioGroup>("povPerson")->button(1)->click();
     get<qlnRadioGroup>("povPerson")->button(2)->click();
     EXPECT_EQ(get<qlnRadioGroup>("povPerson")->SelectedIndex(), 2);
-    EXPECT_EQ(cautions(), (QList<QPair<QString, QString>>{{QStringLiteral("Ooops - this idea no longer exists!"),
+    EXPECT_EQ(messages->textsWithExplanations(), (MessageBoxes{{QStringLiteral("Ooops - this idea no longer exists!"),
                                                            kChosen}}));
 
     deleteElsewhere("Avatar", avatar);

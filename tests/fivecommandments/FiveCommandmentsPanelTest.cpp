@@ -216,8 +216,9 @@ TEST_F(FiveCommandmentsPanel, TheAnswersOfASceneWhoseIdeaWasDeletedAreToldOnceAn
     TypeText(form->fcincitingincident(), QStringLiteral("a storm"));
     showTab(ctFiveCommandments::ResolutionPage);
     TypeText(form->fcresolution(), QStringLiteral("calm"));
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_EQ(messages->messages().first().text, QStringLiteral("Ooops - this scene no longer exists!"));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this scene no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
     EXPECT_EQ(form->fcincitingincident()->text(), QStringLiteral("a storm"));
     EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 0);
 }

@@ -134,10 +134,9 @@ TEST_F(PlotTurns, AddToASceneDeletedElsewhereStoresNothingAndKeepsTheEntries)
     enterPlotTurn(QStringLiteral("lost"), 2);
 
     EXPECT_EQ(CountRows(QStringLiteral("TPPC")), 0);
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_EQ(messages->messages().first().text, QStringLiteral("Ooops - this scene no longer exists!"));
-    EXPECT_EQ(messages->messages().first().explanation,
-              QStringLiteral("It may have been deleted in another window. Your plot turn was not stored."));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this scene no longer exists!",
+                             "It may have been deleted in another window. Your plot turn was not stored."}}));
     EXPECT_EQ(group(), QStringLiteral("lost|2|Add|0|0|-1"));
 }
 
@@ -214,9 +213,9 @@ TEST_F(PlotTurns, AnUpdateOfAPlotTurnGoneMeanwhileIsToldAndKeepsTheEntries)
     db.ExecuteSQL(QStringLiteral("DELETE FROM TPPC WHERE id=?"), {a});
     // The bound field's write finds no row: told at its key.
     TypeText(form->tppcevent(), QStringLiteral("2"));
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_EQ(messages->messages().first().explanation,
-              QStringLiteral("It may have been deleted in another window. What you typed was not stored."));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this plot turn no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
     messages->clear();
 
     form->btnTPPCAction()->click();

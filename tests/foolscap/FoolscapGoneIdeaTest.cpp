@@ -40,13 +40,6 @@ protected:
         ChangeWriteReporter::Succeeded();
         messages->clear();
     }
-    QList<QPair<QString, QString>> cautions()
-    {
-        QList<QPair<QString, QString>> shown;
-        for (const RecordedMessage& m : messages->messages())
-            shown << qMakePair(m.text, m.explanation);
-        return shown;
-    }
 };
 
 TEST_F(FoolscapGoneIdea, TheNextWriteOfEachKindStoresNothingSaysSoOnceAndKeepsWhatWasEntered)
@@ -93,7 +86,7 @@ TEST_F(FoolscapGoneIdea, TheNextWriteOfEachKindStoresNothingSaysSoOnceAndKeepsWh
 
         c.act(f);
 
-        EXPECT_EQ(cautions(), (QList<QPair<QString, QString>>{{kGone, c.explanation}}));
+        EXPECT_EQ(messages->textsWithExplanations(), (MessageBoxes{{kGone, c.explanation}}));
         EXPECT_EQ(TablesSnapshot(kTables), before);
         EXPECT_EQ(Count(QStringLiteral("Scenes"), QStringLiteral("Idea_id=?"), {idea}), 0);
         c.kept(f);

@@ -147,10 +147,9 @@ TEST_F(POPForm, AnIdeaDeletedInTheIdeaWindowTakesNoAnswerAndTheWriterHearsItOnce
     TypeText(form->popDFPQuestion(), QStringLiteral("When?"));
     form->popProtagonistOrigin()->button(1)->click();
 
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_EQ(messages->messages().first().text, QStringLiteral("Ooops - this idea no longer exists!"));
-    EXPECT_EQ(messages->messages().first().explanation,
-              QStringLiteral("It may have been deleted in another window. What you typed was not stored."));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this idea no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
     EXPECT_TRUE(form->popReality()->toPlainText().endsWith(QStringLiteral("a world")));
     EXPECT_EQ(form->popDFPQuestion()->text(), QStringLiteral("When?"));
     EXPECT_EQ(CountRows(QStringLiteral("Idea")), 0);

@@ -128,10 +128,9 @@ TEST_F(SceneEditor, AddIntoAnIdeaDeletedElsewhereStoresNothingAndKeepsTheEntries
     press();
 
     EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 0);
-    ASSERT_EQ(messages->messages().size(), 1);
-    EXPECT_EQ(messages->messages().first().text, QStringLiteral("Ooops - this idea no longer exists!"));
-    EXPECT_EQ(messages->messages().first().explanation,
-              QStringLiteral("It may have been deleted in another window. Your scene was not stored."));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this idea no longer exists!",
+                             "It may have been deleted in another window. Your scene was not stored."}}));
     EXPECT_EQ(shown(), QStringLiteral("lost?|2|4|1|Add!"));
     EXPECT_EQ(panel->id(), 0);
     EXPECT_TRUE(Rows(list()).isEmpty());
