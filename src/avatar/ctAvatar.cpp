@@ -42,7 +42,13 @@ const QString kAddArchetype = QStringLiteral("Add!");
 const QString kUpdateArchetype = QStringLiteral("Update!");
 const QString kArchetypeTaken = QStringLiteral("Archetype is already selected for the avatar!");
 const QString kMethodologyPage = QStringLiteral("||CharacterMethodology");
-const QString kScoreLine = QStringLiteral("Score: Enlivening @enl points, Depleting @depl points");
+// Each number with its word: "1 point", "0 points", "6 points".
+const QString kScoreLine = QStringLiteral("Score: Enlivening @enl, Depleting @depl");
+
+QString Points(qint64 n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" point") : QStringLiteral(" points"));
+}
 
 // The categories of the Jungian methodology, in the chooser's order. Each
 // is also the column of CharacterArchetype that holds the archetype's text
@@ -259,7 +265,7 @@ const ControlSpec kControls[] = {
     {.name = "Label23", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 508, 470, 20}, .tabIndex = 0,
      .text = "Potential: Non-verbal communications (gesturing, etc.)", .init = StyleFormLabel},
     {.name = "Label24", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 540, 470, 20}, .tabIndex = 1,
-     .text = "Possibilty: Verbal communications (speaking, writing, etc.)", .init = StyleFormLabel},
+     .text = "Possibility: Verbal communications (speaking, writing, etc.)", .init = StyleFormLabel},
     {.name = "Label25", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 572, 461, 20}, .tabIndex = 2,
      .text = "Actuality: Physical impact (hitting, hugging, etc.) or transfer of resources", .init = StyleFormLabel},
     {.name = "popTime", .make = Make<popValence>, .parent = "GroupBox7", .rect = {568, 508, 136, 20}, .tabIndex = 3,
@@ -866,8 +872,8 @@ void ctAvatar::CalcValence()
             else
                 depleting -= product;
         }
-    m_lblScoreValence->setText(FillTemplate(kScoreLine, {{QStringLiteral("enl"), QString::number(enlivening)},
-                                                         {QStringLiteral("depl"), QString::number(depleting)}}));
+    m_lblScoreValence->setText(FillTemplate(kScoreLine, {{QStringLiteral("enl"), Points(enlivening)},
+                                                         {QStringLiteral("depl"), Points(depleting)}}));
 }
 
 // --- Archetype chooser ----------------------------------------------------------
@@ -1221,33 +1227,15 @@ void ctAvatar::btnCopyAvatar_Pressed()
     dialog.exec();
 }
 
-void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
-{
-    disconnect(dialog, nullptr, this, nullptr);
-    const qint64 idea = dialog->IdeaID();
-    if (idea == 0)
-        return;
-    const QString title = dialog->popIdea()->currentText();
+namespace {
 
-    // The row is read and its copy written in one transaction: the copy is
-    // of the row as it stands.
-    std::optional<Transaction> transaction;
-    DbRowSet source;
-    try {
-        transaction.emplace(db);
-        source = db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"), {recordContext().CurrentAvatarID});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Error: ") + e.message());
-        return;
-    }
-    if (source.isEmpty()) {
-        MsgBox(QStringLiteral("The avatar was not copied: it no longer exists."));
-        return;
-    }
+// Inserts a copy of the avatar's row into the idea: every column but its
+// key and its idea. Raises DbError.
+void insertCopy(const DbRow& row, qint64 idea)
+{
     QStringList columns;
     QStringList marks;
     QList<QVariant> values;
-    const DbRow& row = source.first();
     for (int column = 0; column < row.columnCount(); ++column) {
         // The names are the table's own, as the database reports them.
         const QString name = row.columnName(column);
@@ -1261,13 +1249,49 @@ void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
     values << idea;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    try {
-        db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (") + columns.join(QStringLiteral(", "))
-                          + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                      values);
-        transaction->commit();
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (") + columns.join(QStringLiteral(", "))
+                      + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                  values);
+}
+
+} // namespace
+
+void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
+{
+    disconnect(dialog, nullptr, this, nullptr);
+    const qint64 idea = dialog->IdeaID();
+    if (idea == 0)
+        return;
+    const QString title = dialog->popIdea()->currentText();
+
+    // The row is read and its copy written in one transaction: the copy is
+    // of the row as it stands. What went wrong is told once the transaction
+    // is rolled back, so that nothing another window writes while the box
+    // is open lands in it.
+    QString failure;
+    {
+        std::optional<Transaction> transaction;
+        DbRowSet source;
+        try {
+            transaction.emplace(db);
+            source =
+                db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"), {recordContext().CurrentAvatarID});
+            if (source.isEmpty())
+                failure = QStringLiteral("The avatar was not copied: it no longer exists.");
+        } catch (const DbError& e) {
+            failure = QStringLiteral("Error: ") + e.message();
+        }
+        if (failure.isEmpty()) {
+            try {
+                insertCopy(source.first(), idea);
+                transaction->commit();
+            } catch (const DbError& e) {
+                failure = QStringLiteral("DB Error: ") + e.message();
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure);
         return;
     }
     MsgBox(QStringLiteral("The avatar was successfully copied to '") + title + QStringLiteral("'."));

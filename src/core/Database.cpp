@@ -9,9 +9,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -290,6 +292,20 @@ static QString asText(const QVariant& v)
     return v.toString();
 }
 
+qint64 Int64FromReal(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // -2^63 and 2^63 are exact as doubles; every double between them has a
+    // whole part that a 64-bit integer holds.
+    constexpr double limit = 9223372036854775808.0;
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
 static qint64 asInt64(const QVariant& v)
 {
     if (!v.isValid())
@@ -298,17 +314,18 @@ static qint64 asInt64(const QVariant& v)
     case QMetaType::LongLong:
         return v.toLongLong();
     case QMetaType::Double:
-        return qint64(v.toDouble());
+        return Int64FromReal(v.toDouble());
     default: {
         // Text holding a number reads as that number, as SQLite's own
-        // conversion does; anything else reads as 0.
+        // conversion does; anything else reads as 0, the words "inf" and
+        // "nan" too, which are no numbers to SQLite.
         const QString s = asText(v).trimmed();
         bool ok = false;
         const qint64 n = s.toLongLong(&ok);
         if (ok)
             return n;
         const double d = s.toDouble(&ok);
-        return ok ? qint64(d) : 0;
+        return ok && std::isfinite(d) ? Int64FromReal(d) : 0;
     }
     }
 }

@@ -35,8 +35,14 @@ private:
     int m_code;
 };
 
+// A number as a 64-bit integer, converted as SQLite converts one: the
+// whole part, held at the 64-bit limits beyond them (the infinities
+// included), and 0 for NaN.
+qint64 Int64FromReal(double value);
+
 // One row of a result. Columns are found by name ignoring letter case (a
-// column called ID counts as "id"); NULL reads as "" or 0.
+// column called ID counts as "id"); NULL reads as "" or 0, and a number
+// beyond the 64-bit range read as an integer as the nearest limit.
 class DbRow {
 public:
     DbRow(std::shared_ptr<const QStringList> names, QList<QVariant> values);

@@ -191,7 +191,7 @@ const ControlSpec kControls[] = {
     {.name = "GroupBox5", .make = Make<QGroupBox>, .parent = "pgResolution", .rect = {40, 579, 684, 69},
      .tabIndex = 2, .text = "Valence: Positive or negative resolution?"},
     {.name = "fcresolutionvalence", .make = Make<qlnRadioGroup>, .parent = "GroupBox5", .rect = {60, 609, 208, 22},
-     .tabIndex = 0, .text = "Prescreptive\nCautionary", .table = "Scenes", .init = setUpChoices},
+     .tabIndex = 0, .text = "Prescriptive\nCautionary", .table = "Scenes", .init = setUpChoices},
     {.name = "fcresolutionvalencehow", .make = Make<qlnTextfield>, .parent = "GroupBox5", .rect = {272, 609, 432, 22},
      .tabIndex = 1, .hint = "How and why?", .table = "Scenes", .init = StyleFormTextField},
 

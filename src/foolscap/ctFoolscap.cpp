@@ -866,7 +866,10 @@ void ctFoolscap::SaveSkeletonScenes(dlgChooseGenre* dialog)
     const qint64 genre = dialog->Action();
     if (genre == 0)
         return;
-    // All twenty cells or none: a failure takes back the cells saved before.
+    // All twenty cells or none: a failure takes back the cells saved before,
+    // and is told once they are, so that nothing another window writes
+    // while the box is open lands in this transaction.
+    QString failure;
     try {
         Transaction tx(db);
         for (int cell = 0; cell < 20; ++cell) {
@@ -880,8 +883,8 @@ void ctFoolscap::SaveSkeletonScenes(dlgChooseGenre* dialog)
                              .rowCount()
                     != 0;
             } catch (const DbError& e) {
-                MsgBox(QStringLiteral("Error: ") + e.message());
-                return;
+                failure = QStringLiteral("Error: ") + e.message();
+                break;
             }
             const QList<QVariant> values = {FCFC(cell)->text(), genre, quadrant, commandment};
             if (exists)
@@ -893,9 +896,13 @@ void ctFoolscap::SaveSkeletonScenes(dlgChooseGenre* dialog)
                                              "FiveCommandments_id) VALUES (?, ?, ?, ?)"),
                               values);
         }
-        tx.commit();
+        if (failure.isEmpty())
+            tx.commit();
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        failure = QStringLiteral("DB Error: ") + e.message();
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure);
         return;
     }
     ShowCautionMessage(QStringLiteral("Skeleton scenes have been saved!"),

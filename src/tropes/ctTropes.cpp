@@ -634,12 +634,24 @@ void ctTropes::lbTropes_SelectionChanged()
         setIdTrope(0);
         return;
     }
-    // The selection change that ends a move renumbers instead of loading.
+    // The selection change that ends a move renumbers instead of loading,
+    // once the list's call that raised it has returned: the reload takes
+    // every row away, and the list still holds the selected one until then.
     if (m_DragPosition >= 0) {
-        OrderPositionAfterDrag();
+        if (!m_renumberQueued) {
+            m_renumberQueued = true;
+            QMetaObject::invokeMethod(this, [this] { renumberAfterMove(); }, Qt::QueuedConnection);
+        }
         return;
     }
     setIdTrope(tag);
+}
+
+void ctTropes::renumberAfterMove()
+{
+    m_renumberQueued = false;
+    if (m_DragPosition >= 0)
+        OrderPositionAfterDrag();
 }
 
 bool ctTropes::lbTropes_DragReorderRows(qint64 position, qint64)
@@ -650,6 +662,11 @@ bool ctTropes::lbTropes_DragReorderRows(qint64 position, qint64)
 
 void ctTropes::OrderPositionAfterDrag()
 {
+    // The moved row stands where the last move put it; it is highlighted
+    // again after the reload, whichever trope the editor showed.
+    qint64 moved = midTrope;
+    if (m_DragPosition >= 0 && m_DragPosition < m_lbTropes->topLevelItemCount())
+        moved = m_lbTropes->topLevelItem(int(m_DragPosition))->data(0, RowTagRole).toLongLong();
     try {
         Transaction tx(db);
         for (int i = 0; i < m_lbTropes->topLevelItemCount(); ++i)
@@ -662,7 +679,7 @@ void ctTropes::OrderPositionAfterDrag()
     // Ended before the reload, whose selection change must load, not
     // renumber; after a failure the list shows the stored order again.
     m_DragPosition = -1;
-    GetTropes(midTrope);
+    GetTropes(moved);
 }
 
 bool ctTropes::MandantoryTrope() const

@@ -176,7 +176,9 @@ public:
     void dbDeleteTrope();
     // Numbers the scene's tropes 1 to n in the list's order, all or none;
     // then the list is read again from the database with the moved trope
-    // highlighted and the editor empty. A failure is reported.
+    // highlighted and current, and the editor empty. A failure is reported.
+    // Never called while the list is inside a call of its own: the reload
+    // takes every row away.
     void OrderPositionAfterDrag();
 
     // --- Report, export and import -----------------------------------------
@@ -215,6 +217,8 @@ private:
     void tpSceneTropes_PanelChanged();
     void lbTropes_SelectionChanged();
     bool lbTropes_DragReorderRows(qint64 position, qint64 parentRow);
+    // The renumbering of a move, run from the event loop.
+    void renumberAfterMove();
     void ctFeatures_TextChanged();
     void btnDeleteTrope_Pressed();
     void btnActionTrope_Pressed();
@@ -236,6 +240,7 @@ private:
     qint64 mid = 0;
     qint64 midTrope = 0;
     qint64 m_DragPosition = -1;
+    bool m_renumberQueued = false;
     bool m_loadingTrope = false;
     QString mfld;
 

@@ -33,7 +33,7 @@ protected:
 TEST_F(POPForm, StandsWithItsCaptionsChoicesAndHints)
 {
     open();
-    EXPECT_EQ(static_cast<QLabel*>(get("Label1"))->text(), QStringLiteral("The Proposition of Possibilty"));
+    EXPECT_EQ(static_cast<QLabel*>(get("Label1"))->text(), QStringLiteral("The Proposition of Possibility"));
     const QTabWidget* tabs = form->tpPOP();
     ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)}),

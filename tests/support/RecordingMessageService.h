@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 struct RecordedMessage {
@@ -39,6 +40,10 @@ public:
     // is cancelled ("").
     void answerNextFile(const QString& path) { m_files.push_back(path); }
 
+    // Runs at every box and file dialog while it is shown, before it is
+    // answered: a test sees what the program holds open meanwhile.
+    void whileShown(std::function<void(const RecordedMessage&)> probe) { m_probe = std::move(probe); }
+
     const QList<RecordedMessage>& messages() const { return m_messages; }
     // The text of every box in order: a plain box's text, a dialog's message.
     QStringList texts() const;
@@ -47,7 +52,10 @@ public:
     void clear() { m_messages.clear(); }
 
 private:
+    void record(RecordedMessage message);
+
     QList<RecordedMessage> m_messages;
+    std::function<void(const RecordedMessage&)> m_probe;
     std::deque<DialogButton> m_buttons;
     std::deque<QString> m_files;
 };
