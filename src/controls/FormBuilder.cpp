@@ -2,6 +2,7 @@
 
 #include "DisplayDataGuard.h"
 #include "Errors.h"
+#include "PopupWheel.h"
 #include "qlnBinding.h"
 #include "qlnEmbeddedContainer.h"
 #include "qlnOpening.h"
@@ -201,6 +202,8 @@ QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<co
         auto* panel = qobject_cast<QTabWidget*>(parent);
         QWidget* w = spec.make(panel ? nullptr : parent);
         w->setObjectName(name);
+        if (auto* popup = qobject_cast<QComboBox*>(w))
+            PopupWheel::Guard(popup);
         if (spec.index >= 0)
             w->setProperty("index", spec.index);
         if (spec.tabIndex >= 0)
