@@ -11,6 +11,7 @@
 #include "HeaderPicture.h"
 #include "PopupRows.h"
 #include "ProgramPictures.h"
+#include "RecordGone.h"
 #include "ReportTemplate.h"
 #include "ShowPrintPreview.h"
 #include "ctAvatarList.h"
@@ -41,7 +42,13 @@ const QString kAddArchetype = QStringLiteral("Add!");
 const QString kUpdateArchetype = QStringLiteral("Update!");
 const QString kArchetypeTaken = QStringLiteral("Archetype is already selected for the avatar!");
 const QString kMethodologyPage = QStringLiteral("||CharacterMethodology");
-const QString kScoreLine = QStringLiteral("Score: Enlivening @enl points, Depleting @depl points");
+// Each number with its word: "1 point", "0 points", "6 points".
+const QString kScoreLine = QStringLiteral("Score: Enlivening @enl, Depleting @depl");
+
+QString Points(qint64 n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" point") : QStringLiteral(" points"));
+}
 
 // The categories of the Jungian methodology, in the chooser's order. Each
 // is also the column of CharacterArchetype that holds the archetype's text
@@ -258,7 +265,7 @@ const ControlSpec kControls[] = {
     {.name = "Label23", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 508, 470, 20}, .tabIndex = 0,
      .text = "Potential: Non-verbal communications (gesturing, etc.)", .init = StyleFormLabel},
     {.name = "Label24", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 540, 470, 20}, .tabIndex = 1,
-     .text = "Possibilty: Verbal communications (speaking, writing, etc.)", .init = StyleFormLabel},
+     .text = "Possibility: Verbal communications (speaking, writing, etc.)", .init = StyleFormLabel},
     {.name = "Label25", .make = Make<QLabel>, .parent = "GroupBox7", .rect = {60, 572, 461, 20}, .tabIndex = 2,
      .text = "Actuality: Physical impact (hitting, hugging, etc.) or transfer of resources", .init = StyleFormLabel},
     {.name = "popTime", .make = Make<popValence>, .parent = "GroupBox7", .rect = {568, 508, 136, 20}, .tabIndex = 3,
@@ -525,6 +532,11 @@ void ctAvatar::btnAction_Pressed()
         return;
     }
     const QString caption = m_btnAction->text();
+    if (caption == kAddAvatar && recordContext().CurrentProjectID == 0) {
+        // An avatar of no idea would be stored where no list ever shows it.
+        ShowCautionMessage(QStringLiteral("Ooops - no current project id!"), QStringLiteral("Please select an idea!"));
+        return;
+    }
     if (caption == kAddAvatar)
         dbAddAvatar();
     else if (caption == kUpdateAvatar)
@@ -603,9 +615,12 @@ void ctAvatar::enterNoAvatarState()
 
 void ctAvatar::ShowAvatar()
 {
+    bool found = false;
+    bool read = true;
     try {
         for (const DbRow& row : db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"),
                                              {recordContext().CurrentAvatarID})) {
+            found = true;
             m_AvatarName->setText(row.text("AvatarName"));
             m_AvatarRole_id->setCurrentIndex(int(PopupIndexOfRowTag(m_AvatarRole_id, row.int64("AvatarRole_id"))));
             m_AvatarSex_id->setCurrentIndex(int(PopupIndexOfRowTag(m_AvatarSex_id, row.int64("AvatarSex_id"))));
@@ -616,6 +631,15 @@ void ctAvatar::ShowAvatar()
         }
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("Error: ") + e.message());
+        read = false;
+    }
+    if (read && !found) {
+        // Picked from a list not refilled since another window deleted it:
+        // the form takes no input for it, and the list no longer offers it.
+        RecordGone::Tell(RecordContext::Table::Avatar);
+        setAvatarID(0);
+        m_ctAvatarList1->ShowAvatars();
+        return;
     }
     DisplayQLNData();
     m_btnAction->setText(kUpdateAvatar);
@@ -657,19 +681,30 @@ void ctAvatar::dbAddAvatar()
     QList<QVariant> values = dataValues();
     values << recordContext().CurrentProjectID;
     qint64 id = 0;
+    bool ideaGone = false;
     try {
         // The row and its idOrigin, or nothing: a row without it would be
-        // made again by the next press.
+        // made again by the next press. An idea deleted in another window
+        // meanwhile takes no avatar.
         Transaction transaction(db);
-        db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (AvatarName, AvatarRole_id, AvatarSex_id, AvatarAge, "
-                                     "AvatarWant, AvatarNeed, AvatarDesire, Idea_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      values);
-        id = db.LastRowID();
-        db.ExecuteSQL(QStringLiteral("UPDATE Avatar SET idOrigin=? WHERE id=?"), {id, id});
-        transaction.commit();
+        ideaGone = !RecordGone::Exists(RecordContext::Table::Idea, recordContext().CurrentProjectID);
+        if (!ideaGone) {
+            db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (AvatarName, AvatarRole_id, AvatarSex_id, AvatarAge, "
+                                         "AvatarWant, AvatarNeed, AvatarDesire, Idea_id) VALUES (?, ?, ?, ?, ?, ?, "
+                                         "?, ?)"),
+                          values);
+            id = db.LastRowID();
+            db.ExecuteSQL(QStringLiteral("UPDATE Avatar SET idOrigin=? WHERE id=?"), {id, id});
+            transaction.commit();
+        }
     } catch (const DbError& e) {
         // No avatar became current: no bound field keys on a row that is gone.
         MsgBox(QStringLiteral("DB Error: ") + e.message());
+        return;
+    }
+    if (ideaGone) {
+        // The entries stay, for an idea that exists.
+        RecordGone::Tell(RecordContext::Table::Idea, QStringLiteral("Your avatar was not stored."));
         return;
     }
     setCurrentAvatarID(id);
@@ -837,8 +872,8 @@ void ctAvatar::CalcValence()
             else
                 depleting -= product;
         }
-    m_lblScoreValence->setText(FillTemplate(kScoreLine, {{QStringLiteral("enl"), QString::number(enlivening)},
-                                                         {QStringLiteral("depl"), QString::number(depleting)}}));
+    m_lblScoreValence->setText(FillTemplate(kScoreLine, {{QStringLiteral("enl"), Points(enlivening)},
+                                                         {QStringLiteral("depl"), Points(depleting)}}));
 }
 
 // --- Archetype chooser ----------------------------------------------------------
@@ -1192,33 +1227,15 @@ void ctAvatar::btnCopyAvatar_Pressed()
     dialog.exec();
 }
 
-void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
-{
-    disconnect(dialog, nullptr, this, nullptr);
-    const qint64 idea = dialog->IdeaID();
-    if (idea == 0)
-        return;
-    const QString title = dialog->popIdea()->currentText();
+namespace {
 
-    // The row is read and its copy written in one transaction: the copy is
-    // of the row as it stands.
-    std::optional<Transaction> transaction;
-    DbRowSet source;
-    try {
-        transaction.emplace(db);
-        source = db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"), {recordContext().CurrentAvatarID});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Error: ") + e.message());
-        return;
-    }
-    if (source.isEmpty()) {
-        MsgBox(QStringLiteral("The avatar was not copied: it no longer exists."));
-        return;
-    }
+// Inserts a copy of the avatar's row into the idea: every column but its
+// key and its idea. Raises DbError.
+void insertCopy(const DbRow& row, qint64 idea)
+{
     QStringList columns;
     QStringList marks;
     QList<QVariant> values;
-    const DbRow& row = source.first();
     for (int column = 0; column < row.columnCount(); ++column) {
         // The names are the table's own, as the database reports them.
         const QString name = row.columnName(column);
@@ -1232,13 +1249,49 @@ void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
     values << idea;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
-    try {
-        db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (") + columns.join(QStringLiteral(", "))
-                          + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
-                      values);
-        transaction->commit();
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (") + columns.join(QStringLiteral(", "))
+                      + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                  values);
+}
+
+} // namespace
+
+void ctAvatar::dbCopyAvatar(dlgChooseIdea* dialog)
+{
+    disconnect(dialog, nullptr, this, nullptr);
+    const qint64 idea = dialog->IdeaID();
+    if (idea == 0)
+        return;
+    const QString title = dialog->popIdea()->currentText();
+
+    // The row is read and its copy written in one transaction: the copy is
+    // of the row as it stands. What went wrong is told once the transaction
+    // is rolled back, so that nothing another window writes while the box
+    // is open lands in it.
+    QString failure;
+    {
+        std::optional<Transaction> transaction;
+        DbRowSet source;
+        try {
+            transaction.emplace(db);
+            source =
+                db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"), {recordContext().CurrentAvatarID});
+            if (source.isEmpty())
+                failure = QStringLiteral("The avatar was not copied: it no longer exists.");
+        } catch (const DbError& e) {
+            failure = QStringLiteral("Error: ") + e.message();
+        }
+        if (failure.isEmpty()) {
+            try {
+                insertCopy(source.first(), idea);
+                transaction->commit();
+            } catch (const DbError& e) {
+                failure = QStringLiteral("DB Error: ") + e.message();
+            }
+        }
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure);
         return;
     }
     MsgBox(QStringLiteral("The avatar was successfully copied to '") + title + QStringLiteral("'."));

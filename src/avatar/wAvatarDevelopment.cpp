@@ -3,13 +3,12 @@
 #include "ControlStyle.h"
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
+#include "MainScreen.h"
 #include "ctAvatar.h"
 #include "ctHTML.h"
 #include "wNarrativeDevice.h"
 #include "wPOP.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -47,8 +46,7 @@ wAvatarDevelopment::wAvatarDevelopment(QWidget* parent)
     m_ctHTML1->setBShowCloseButton(true);
     setHelpPanel(m_ctHTML1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 
     // The chooser, the list and the popups fill themselves before the
     // writer sees the window.

@@ -2,6 +2,7 @@
 
 #include "DisplayDataGuard.h"
 #include "Errors.h"
+#include "PopupWheel.h"
 #include "qlnBinding.h"
 #include "qlnEmbeddedContainer.h"
 #include "qlnOpening.h"
@@ -91,6 +92,37 @@ int tabIndexOf(const QWidget* w)
     return i < 0 ? INT_MAX : i;
 }
 
+// The widgets under the parent that the Tab key visits, in their order:
+// within each parent by tab index, each control followed by the controls
+// it holds. A tab panel's bar comes before its pages, each page with its
+// controls in the order of the pages. A widget that hands its focus to a
+// proxy is left out (the proxy takes its place), and so is one that takes
+// no focus at all; one that takes the focus only by a click (a radio
+// button that is not its group's stop) keeps its place, so that Tab goes
+// on from it in order.
+void collectTabOrder(QWidget* parent, QList<QWidget*>& out);
+
+void collectOne(QWidget* w, QList<QWidget*>& out)
+{
+    if (auto* panel = qobject_cast<QTabWidget*>(w)) {
+        if (QWidget* bar = panel->tabBar(); bar->focusPolicy() != Qt::NoFocus) {
+            if (panel->focusPolicy() != Qt::NoFocus)
+                out.append(panel);
+            out.append(bar);
+        }
+        for (int i = 0; i < panel->count(); ++i) {
+            QWidget* page = panel->widget(i);
+            if (page->focusPolicy() != Qt::NoFocus && !page->focusProxy())
+                out.append(page);
+            collectTabOrder(page, out);
+        }
+        return;
+    }
+    if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy())
+        out.append(w);
+    collectTabOrder(w, out);
+}
+
 void collectTabOrder(QWidget* parent, QList<QWidget*>& out)
 {
     QList<QWidget*> children;
@@ -99,11 +131,8 @@ void collectTabOrder(QWidget* parent, QList<QWidget*>& out)
             children.append(w);
     std::stable_sort(children.begin(), children.end(),
                      [](const QWidget* a, const QWidget* b) { return tabIndexOf(a) < tabIndexOf(b); });
-    for (QWidget* w : children) {
-        if (w->focusPolicy() & Qt::TabFocus)
-            out.append(w);
-        collectTabOrder(w, out);
-    }
+    for (QWidget* w : children)
+        collectOne(w, out);
 }
 
 void open(QWidget* w, qlnOpening* opening)
@@ -175,6 +204,8 @@ QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<co
         auto* panel = qobject_cast<QTabWidget*>(parent);
         QWidget* w = spec.make(panel ? nullptr : parent);
         w->setObjectName(name);
+        if (auto* popup = qobject_cast<QComboBox*>(w))
+            PopupWheel::Guard(popup);
         if (spec.index >= 0)
             w->setProperty("index", spec.index);
         if (spec.tabIndex >= 0)
@@ -232,10 +263,43 @@ void FormBuilder::RunOpening(QWidget* root)
 
 void FormBuilder::ApplyTabOrder(QWidget* root)
 {
+    // Chained pairwise, each widget is moved right behind the one before it
+    // (none of them hands its focus to a proxy meanwhile): the whole order
+    // becomes one run of the window's focus chain, which closes into a ring
+    // through the widgets that take no focus. (A tab panel with its proxy
+    // would be moved as one block with its pages, and cut the chain.)
     QList<QWidget*> order;
     collectTabOrder(root, order);
+    // A tab panel hands its focus to its bar, and Tab stops at the panel
+    // wherever it lies: it goes right before its bar. While the chain is
+    // laid, it is a widget of its own, not a block with its pages; given
+    // back its bar, the panel moves in front of its first child, so that
+    // child goes between the panel and the bar.
+    struct Panel {
+        QTabWidget* panel;
+        QWidget* firstChild;
+        Qt::FocusPolicy policy;
+    };
+    QList<Panel> panels;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        auto* panel = qobject_cast<QTabWidget*>(order.at(i));
+        if (!panel || panel->focusProxy() != panel->tabBar())
+            continue;
+        QWidget* first = panel->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        panel->setFocusProxy(nullptr);
+        panels.append({panel, first, first->focusPolicy()});
+        if (first != panel->tabBar()) {
+            if (first->focusPolicy() == Qt::NoFocus)
+                first->setFocusPolicy(Qt::ClickFocus);
+            order.insert(i + 1, first);
+        }
+    }
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    for (const Panel& p : panels) {
+        p.firstChild->setFocusPolicy(p.policy);
+        p.panel->setFocusProxy(p.panel->tabBar());
+    }
 }
 
 QWidget* FindControl(const QWidget* form, const QString& name, int index, const QMetaObject& kind)

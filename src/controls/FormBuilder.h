@@ -83,7 +83,9 @@ public:
 
     // The tab order of the root's controls: within each parent by tab
     // index (controls without one after the others, in the order made),
-    // a container's controls at the container's place.
+    // a container's controls at the container's place, a tab panel's bar
+    // before the controls of its pages. Laid over the whole window, it is
+    // one ring that Tab runs through and Shift+Tab runs back.
     static void ApplyTabOrder(QWidget* root);
 };
 

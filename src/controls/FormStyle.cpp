@@ -45,10 +45,15 @@ constexpr int kSmallestHeadingPixels = 14;
 
 // Keeps a one-line heading whole in its designed width: the fonts of the
 // writer's system run wider than the layout's, so the size steps down from
-// 24 pixels until the text fits (never below 14).
+// the designed one (24 pixels beside a form's picture) until the text fits
+// (never below 14).
 class HeadingFit : public QObject {
 public:
-    using QObject::QObject;
+    HeadingFit(QLabel* label, int pixels)
+        : QObject(label)
+        , m_pixels(pixels)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -57,11 +62,12 @@ public:
         return false;
     }
 
-    static void fit(QLabel* label)
+private:
+    void fit(QLabel* label) const
     {
         QFont f = label->font();
         const int available = label->contentsRect().width();
-        int pixels = kHeadingPixels;
+        int pixels = m_pixels;
         for (; pixels > kSmallestHeadingPixels; --pixels) {
             f.setPixelSize(pixels);
             if (QFontMetrics(f).horizontalAdvance(label->text()) <= available)
@@ -71,19 +77,23 @@ public:
         if (f != label->font())
             label->setFont(f);
     }
+
+    int m_pixels;
 };
 
 } // namespace
 
-void StyleFormHeading(QWidget* w)
+void StyleFormHeading(QWidget* w) { StyleHeading(w, kHeadingPixels); }
+
+void StyleHeading(QWidget* w, int pixelSize)
 {
     StyleFormLabel(w);
     QFont f = w->font();
     f.setBold(true);
-    f.setPixelSize(kHeadingPixels);
+    f.setPixelSize(pixelSize);
     w->setFont(f);
     if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
-        label->installEventFilter(new HeadingFit(label));
+        label->installEventFilter(new HeadingFit(label, pixelSize));
 }
 
 void StyleFormIntroduction(QWidget* w)

@@ -20,5 +20,8 @@ void StyleFormWrappingLabel(QWidget* label);
 // The heading beside the header picture: bold, 24 pixels, or smaller
 // where the text would not fit its width.
 void StyleFormHeading(QWidget* label);
+// A heading of another designed size (a dialog's): bold, the size or
+// smaller where the text would not fit its width.
+void StyleHeading(QWidget* label, int pixelSize);
 // The introduction under the heading: wrapping, 16 pixels.
 void StyleFormIntroduction(QWidget* label);

@@ -3,8 +3,24 @@
 // Window placement on the main screen (the primary screen's area that
 // windows may take, without task bars and docks).
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
-// Moves the window so that its centre is the centre of the main screen.
-// Call it once the window has its opening size, before it is shown.
+// Where a window's frame of the size goes on the area, its top-left
+// corner: centred where the whole frame fits; otherwise at the area's
+// top-left, so that its title bar lies inside the area and the window can
+// always be moved.
+QPoint FramePosition(const QSize& frame, const QRect& area);
+
+// Places the window on the main screen by FramePosition, its frame
+// counted. Call it once the window has its opening size, before it is
+// shown.
 void CentreOnMainScreen(QWidget* window);
+
+// The same for a resizable window that may open smaller than made: it is
+// first made no larger than the main screen's area (never smaller than
+// its minimum), then placed.
+void FitOnMainScreen(QWidget* window);

@@ -4,6 +4,13 @@
 // index of the selected button, -1 for none. The buttons are made from
 // captions and laid out top to bottom (or left to right). It stores
 // nothing itself: qlnRadioGroup binds it to a column.
+//
+// The keyboard works as the platform's radio groups do: the group is one
+// stop of the Tab key (its selected button, or the first while none is
+// selected; the others take the focus only by a click), the arrow keys
+// move the selection to the next or the previous button, round the end,
+// and Space selects the focused one. An arrow step is a selection change
+// like a click.
 
 #include <QList>
 #include <QStringList>
@@ -42,8 +49,15 @@ protected:
     // Runs at every change of the selection; raises SelectionChanged.
     virtual void Event_SelectionChanged(QRadioButton* button);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void showSelection();
+    // Makes the selected button (or the first) the group's one Tab stop.
+    void setTabStop();
+    // The arrow key's step from the button: the next or the previous one
+    // that is enabled, round the end.
+    void step(QRadioButton* from, int direction);
     void buttonToggled(int index, bool checked);
 
     QList<QRadioButton*> m_buttons;

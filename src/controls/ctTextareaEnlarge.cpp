@@ -5,7 +5,9 @@
 #include "ctLblAction.h"
 #include "dlgTextareaEnlarged.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace {
 const ControlSpec kControls[] = {
@@ -25,6 +27,21 @@ ctTextareaEnlarge::ctTextareaEnlarge(QWidget* parent)
     m_ctLblAction1 = Control<ctLblAction>(this, QStringLiteral("ctLblAction1"));
     connect(m_ta, &QPlainTextEdit::textChanged, this, &ctTextareaEnlarge::ta_TextChanged);
     connect(m_ctLblAction1, &ctLblAction::Pressed, this, &ctTextareaEnlarge::ctLblAction1_Pressed);
+
+    // The area raises its scroll bars whenever it lays them out; the mark
+    // goes back on top of them each time, so that it shows and takes the
+    // press over the bar's top.
+    for (QScrollBar* bar : {m_ta->verticalScrollBar(), m_ta->horizontalScrollBar()})
+        if (QWidget* holder = bar->parentWidget(); holder && holder != m_ta)
+            holder->installEventFilter(this);
+    m_ctLblAction1->raise();
+}
+
+bool ctTextareaEnlarge::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ZOrderChange)
+        m_ctLblAction1->raise();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ctTextareaEnlarge::ta_TextChanged() { emit TextChanged(); }
@@ -39,6 +56,8 @@ void ctTextareaEnlarge::ctLblAction1_Pressed()
 
 void ctTextareaEnlarge::taUpdate(dlgTextareaEnlarged* dialog)
 {
-    // Copied back however the dialog was closed.
-    m_ta->setPlainText(dialog->taEnlarged()->toPlainText());
+    // Copied back however the dialog was closed, and only when edited: an
+    // unchanged text is no change of the host's field.
+    if (dialog->isTextEdited())
+        m_ta->setPlainText(dialog->taEnlarged()->toPlainText());
 }

@@ -2,8 +2,9 @@
 
 // A text area `ta` (not bound) that fills the container, with a "..."
 // action label in its top-right corner that opens the enlarged-text dialog
-// on its text; the dialog's text is copied back into `ta` whenever the
-// dialog closes. Every change of `ta` raises TextChanged once.
+// on its text; the dialog's text is copied back into `ta` however the
+// dialog closes, when it was edited. Every change of `ta` raises
+// TextChanged once.
 
 #include "qlnEmbeddedContainer.h"
 
@@ -24,6 +25,9 @@ public:
 
 signals:
     void TextChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ta_TextChanged();

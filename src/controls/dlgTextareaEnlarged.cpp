@@ -62,10 +62,17 @@ void dlgTextareaEnlarged::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+bool dlgTextareaEnlarged::isTextEdited() const
+{
+    // Before it was shown the opener's text is the one to compare with.
+    const QString opened = m_isStartup ? m_taEnlarged->toPlainText() : m_initText;
+    return m_taEnlarged->toPlainText() != opened;
+}
+
 bool dlgTextareaEnlarged::lblClose_MouseDown()
 {
     // Case-sensitive: an edit that changes only the case of letters is an edit.
-    m_action = m_taEnlarged->toPlainText() != m_initText ? 1 : 0;
+    m_action = isTextEdited() ? 1 : 0;
     if (isVisible())
         close();
     else

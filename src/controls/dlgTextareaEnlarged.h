@@ -4,7 +4,9 @@
 // An opener creates it, sets the text of taEnlarged, connects Closing and
 // shows it modally with exec(). When it closes, action() is 1 if it was
 // closed by its close mark with a text that differs from the one it was
-// opened with (letter case counts), else 0.
+// opened with (letter case counts), else 0. However it closes (the close
+// mark, Escape, the title bar's close), the openers carry an edited text
+// back: isTextEdited() tells them.
 
 #include <QDialog>
 
@@ -20,6 +22,9 @@ public:
     QPlainTextEdit* taEnlarged() const { return m_taEnlarged; }
     qlnMouseLabel* lblClose() const { return m_lblClose; }
     qint64 action() const { return m_action; }
+    // Whether the text now differs from the one the dialog was opened with
+    // (an exact comparison: letter case counts).
+    bool isTextEdited() const;
 
     // Closes the dialog as its close mark does.
     bool lblClose_MouseDown();

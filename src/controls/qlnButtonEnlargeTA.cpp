@@ -27,7 +27,9 @@ void qlnButtonEnlargeTA::ShowDlgEnlargedTxt(QPlainTextEdit* ta)
 
 void qlnButtonEnlargeTA::taUpdate(dlgTextareaEnlarged* dialog)
 {
-    if (dialog->action() != 1 || !m_taFld)
+    // Not only the close mark's: action() keeps its meaning, yet Escape or
+    // the title bar's close carry the writer's text back as well.
+    if (!dialog->isTextEdited() || !m_taFld)
         return;
     m_taFld->setPlainText(dialog->taEnlarged()->toPlainText());
 }

@@ -2,8 +2,9 @@
 
 // The "..." push button beside a text area of a tool form: its form's
 // handler calls ShowDlgEnlargedTxt with the text area. The edited text goes
-// back only when it was changed and the dialog was closed by its close
-// mark; a bound text area then stores it with one UPDATE.
+// back however the dialog is closed (its close mark, Escape, the title
+// bar), and only when it was changed: a bound text area then stores it with
+// one UPDATE. The writer's text is never lost by the way the dialog closes.
 
 #include <QPointer>
 #include <QPushButton>

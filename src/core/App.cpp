@@ -4,6 +4,7 @@
 #include "EarlyDictionary.h"
 #include "Errors.h"
 #include "FontWarmUp.h"
+#include "FreeSpace.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "Log.h"
@@ -208,6 +209,7 @@ void App::dbConnect()
                 dbConnect();
                 return;
             }
+            quitWhenDiskFull(file);
             SystemLog(QStringLiteral("Fresh install: db couldn't be copied: QUIT"));
             ShowCautionMessage(QStringLiteral("Fresh install: Couldn't copy db-file!"),
                                QStringLiteral("Please contact ") + Settings::supportContact());
@@ -264,6 +266,7 @@ void App::dbConnect()
                 dbConnect();
                 return;
             }
+            quitWhenDiskFull(db.databaseFile());
             SystemLog(QStringLiteral("db couldn't be updated: QUIT"));
             ShowCautionMessage(QStringLiteral("db-update: Couldn't copy db-file!"),
                                QStringLiteral("Please contact ") + Settings::supportUpdate());
@@ -271,6 +274,9 @@ void App::dbConnect()
         }
     }
     if (!connected) {
+        // On a full disk the file may be sound: it is neither put aside nor
+        // replaced.
+        quitWhenDiskFull(db.databaseFile());
         SystemLog(QStringLiteral("Can't open db: Try to remove decrypted db"));
         if (allowRepair(Repair::ForcedCopy) && dbCopyForce()) {
             dbConnect();
@@ -334,10 +340,25 @@ bool App::dbUpdate()
     } catch (const DbError& e) {
         if (e.isNotADatabase())
             throw NotADatabase{};
-        // A busy or locked file, say: the file stays as it is.
+        // A busy or locked file, say: the file stays as it is. On a full
+        // disk the first read fails, as the log's shared index cannot be
+        // made.
+        quitWhenDiskFull(db.databaseFile());
         MsgBox(QStringLiteral("Error: ") + e.message());
         quitProgram();
     }
+}
+
+void App::quitWhenDiskFull(const QString& file)
+{
+    if (!FreeSpace::isFull(QFileInfo(file).absolutePath()))
+        return;
+    SystemLog(QStringLiteral("db-file's disk is full: QUIT"));
+    ShowCautionMessage(QStringLiteral("The disk of the project database is full."),
+                       QStringLiteral("The project database at ") + QDir::toNativeSeparators(file)
+                           + QStringLiteral(" cannot be opened because its disk has no free space. Nothing has been "
+                                            "changed. Please free some space, then start the program again."));
+    quitProgram();
 }
 
 bool App::upgradeDatabase()

@@ -83,6 +83,10 @@ private:
     // Shows nothing itself: raises QuitRequest so that no later step runs.
     [[noreturn]] void quitProgram();
     void finishQuit(int exitCode);
+    // After a failure of the project database at the file: when its disk
+    // has no free space, tells so and quits, with nothing changed; else
+    // returns, for the failure to be told as what it is.
+    void quitWhenDiskFull(const QString& file);
     // False when this kind of repair already ran in this start.
     bool allowRepair(Repair kind);
     // Begins the slow part of opening the system dictionary beside the

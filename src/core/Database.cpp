@@ -9,9 +9,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -290,6 +292,20 @@ static QString asText(const QVariant& v)
     return v.toString();
 }
 
+qint64 Int64FromReal(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // -2^63 and 2^63 are exact as doubles; every double between them has a
+    // whole part that a 64-bit integer holds.
+    constexpr double limit = 9223372036854775808.0;
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
 static qint64 asInt64(const QVariant& v)
 {
     if (!v.isValid())
@@ -298,17 +314,18 @@ static qint64 asInt64(const QVariant& v)
     case QMetaType::LongLong:
         return v.toLongLong();
     case QMetaType::Double:
-        return qint64(v.toDouble());
+        return Int64FromReal(v.toDouble());
     default: {
         // Text holding a number reads as that number, as SQLite's own
-        // conversion does; anything else reads as 0.
+        // conversion does; anything else reads as 0, the words "inf" and
+        // "nan" too, which are no numbers to SQLite.
         const QString s = asText(v).trimmed();
         bool ok = false;
         const qint64 n = s.toLongLong(&ok);
         if (ok)
             return n;
         const double d = s.toDouble(&ok);
-        return ok ? qint64(d) : 0;
+        return ok && std::isfinite(d) ? Int64FromReal(d) : 0;
     }
     }
 }
@@ -585,11 +602,17 @@ bool DbStatement::isPreparedOn(const Database& database) const
     return m_state && m_state->stmt && m_state->h == database.m_handle;
 }
 
-void DbStatement::execute(const QList<QVariant>& values)
+int DbStatement::execute(const QList<QVariant>& values)
 {
     if (!m_state || !m_state->stmt)
         throw DbError(QStringLiteral("The statement is not prepared."), SQLITE_MISUSE);
     sqlite3_stmt* stmt = m_state->stmt;
+    // The connection is held from the step to the count of changed rows, so
+    // that a statement of another thread in between cannot be counted
+    // instead (no mutex where the library has none: it runs on one thread).
+    sqlite3_mutex* connection = sqlite3_db_mutex(m_state->h);
+    sqlite3_mutex_enter(connection);
+    int changed = 0;
     try {
         bindValues(m_state->h, stmt, values);
         int rc;
@@ -597,13 +620,17 @@ void DbStatement::execute(const QList<QVariant>& values)
         }
         if (rc != SQLITE_DONE)
             throw DbError(lastMessage(m_state->h), rc);
+        changed = sqlite3_changes(m_state->h);
     } catch (const DbError&) {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
+        sqlite3_mutex_leave(connection);
         throw;
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    sqlite3_mutex_leave(connection);
+    return changed;
 }
 
 // --- DbStatementRun -----------------------------------------------------------
@@ -613,6 +640,7 @@ struct DbStatementRun::Job {
     QList<QVariant> values;
     std::atomic<bool> done = false;
     std::exception_ptr failure;
+    int changed = 0;
 };
 
 namespace {
@@ -733,13 +761,15 @@ private:
             m_running = true;
             lock.unlock();
             std::exception_ptr failure;
+            int changed = 0;
             try {
-                job->statement.execute(job->values);
+                changed = job->statement.execute(job->values);
             } catch (...) {
                 failure = std::current_exception();
             }
             lock.lock();
             job->failure = std::move(failure);
+            job->changed = changed;
             job->done.store(true, std::memory_order_release);
             m_running = false;
             m_done.notify_all();
@@ -800,13 +830,14 @@ void DbStatementRun::finish() noexcept
         StatementThread::Instance().wait(*m_job);
 }
 
-void DbStatementRun::wait()
+int DbStatementRun::wait()
 {
     if (!m_job)
-        return;
+        return 0;
     StatementThread::Instance().wait(*m_job);
     if (m_job->failure)
         std::rethrow_exception(m_job->failure);
+    return m_job->changed;
 }
 
 // --- Transaction ----------------------------------------------------------------

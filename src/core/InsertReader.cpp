@@ -253,8 +253,11 @@ bool InsertReader::check(QList<InsertStatement>& statements, const QString& tabl
     if (!database.hasTable(table))
         return refuse(QStringLiteral("no table %1").arg(table));
     QStringList own;
-    for (const DbColumnInfo& c : database.TableColumns(table))
+    QList<bool> whole; // the column keeps integers (its type names INT)
+    for (const DbColumnInfo& c : database.TableColumns(table)) {
         own << c.name;
+        whole << c.type.contains(QLatin1String("INT"), Qt::CaseInsensitive);
+    }
 
     for (InsertStatement& st : statements) {
         if (st.table.compare(table, Qt::CaseInsensitive) != 0)
@@ -276,6 +279,15 @@ bool InsertReader::check(QList<InsertStatement>& statements, const QString& tabl
             if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 && st.values.at(i).isValid())
                 return refuse(QStringLiteral("a value for id"));
             st.columns[i] = name;
+            // A number beyond the 64-bit range (an infinity above all) is
+            // stored in an integer column as the nearest limit, as SQLite
+            // reads it, so that no reader meets a number no integer holds.
+            const QVariant& v = st.values.at(i);
+            if (whole.at(at) && v.metaType().id() == QMetaType::Double) {
+                const double d = v.toDouble();
+                if (!std::isfinite(d) || std::fabs(d) >= 9223372036854775808.0)
+                    st.values[i] = Int64FromReal(d);
+            }
         }
         st.table = table;
     }

@@ -41,7 +41,8 @@ public:
     // Checks read statements against the table in the database: each names
     // that table (letter case ignored), only columns the table has, none
     // twice, as many values as columns, and NULL for the column id. The
-    // names are then spelled as the database has them.
+    // names are then spelled as the database has them, and a number beyond
+    // the 64-bit range for an integer column becomes the nearest limit.
     static bool check(QList<InsertStatement>& statements, const QString& table, const Database& database,
                       QString* error = nullptr);
 

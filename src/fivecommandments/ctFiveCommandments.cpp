@@ -11,6 +11,7 @@
 #include "ListBoxStyle.h"
 #include "PopupRows.h"
 #include "ProgramPictures.h"
+#include "RecordGone.h"
 #include "ShowPrintPreview.h"
 #include "ctChooseIdea.h"
 #include "ctSceneData.h"
@@ -190,7 +191,7 @@ const ControlSpec kControls[] = {
     {.name = "GroupBox5", .make = Make<QGroupBox>, .parent = "pgResolution", .rect = {40, 579, 684, 69},
      .tabIndex = 2, .text = "Valence: Positive or negative resolution?"},
     {.name = "fcresolutionvalence", .make = Make<qlnRadioGroup>, .parent = "GroupBox5", .rect = {60, 609, 208, 22},
-     .tabIndex = 0, .text = "Prescreptive\nCautionary", .table = "Scenes", .init = setUpChoices},
+     .tabIndex = 0, .text = "Prescriptive\nCautionary", .table = "Scenes", .init = setUpChoices},
     {.name = "fcresolutionvalencehow", .make = Make<qlnTextfield>, .parent = "GroupBox5", .rect = {272, 609, 432, 22},
      .tabIndex = 1, .hint = "How and why?", .table = "Scenes", .init = StyleFormTextField},
 
@@ -454,19 +455,34 @@ bool ctFiveCommandments::CheckFields() const
 bool ctFiveCommandments::AddUpdateTPPC(const QString& caption)
 {
     const RecordContext& context = recordContext();
+    bool sceneGone = false;
     try {
         if (caption == kAdd) {
-            db.ExecuteSQL(QStringLiteral("INSERT INTO TPPC (id, tppcevent, tppccategory, Scenes_id) VALUES (NULL, ?, "
-                                         "?, ?)"),
-                          {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentSceneID});
-            return true;
+            // A plot turn of a scene deleted in another window (perhaps with
+            // its idea) would be stored where no list shows it.
+            Transaction transaction(db);
+            sceneGone = !RecordGone::Exists(RecordContext::Table::Scenes, context.CurrentSceneID);
+            if (!sceneGone) {
+                db.ExecuteSQL(QStringLiteral("INSERT INTO TPPC (id, tppcevent, tppccategory, Scenes_id) VALUES "
+                                             "(NULL, ?, ?, ?)"),
+                              {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentSceneID});
+                transaction.commit();
+            }
+        } else {
+            db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tppcevent=?, tppccategory=? WHERE id=?"),
+                          {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentTPPCId});
         }
-        db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tppcevent=?, tppccategory=? WHERE id=?"),
-                      {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentTPPCId});
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
         return false;
     }
+    if (sceneGone) {
+        // The entries stay, for a scene that exists.
+        RecordGone::Tell(RecordContext::Table::Scenes, QStringLiteral("Your plot turn was not stored."));
+        return false;
+    }
+    if (caption == kAdd)
+        return true;
     if (db.changes() == 0) {
         // Gone meanwhile: the list no longer offers it, the entries stay.
         ShowCautionMessage(QStringLiteral("Ooops - this plot turn no longer exists!"),

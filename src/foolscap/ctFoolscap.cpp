@@ -10,6 +10,7 @@
 #include "PopupRows.h"
 #include "ProgramPictures.h"
 #include "Quillnest.h"
+#include "RecordGone.h"
 #include "ctChooseIdea.h"
 #include "dlgChooseGenre.h"
 #include "DisplayDataGuard.h"
@@ -640,6 +641,9 @@ void ctFoolscap::EnableGrid()
     for (int e = 0; e < 20; ++e)
         FCFC(e)->setEnabled(idea);
     m_btnSkeleton->setEnabled(idea);
+    // Without an idea the grid is empty: saved, it would overwrite a
+    // genre's skeleton with twenty empty lines.
+    m_Button2->setEnabled(idea);
 }
 
 // --- Genres, global genre and templates -----------------------------------------------
@@ -669,17 +673,12 @@ void ctFoolscap::popGenre_SelectionChanged(fcGenrePopup* popup)
             if (box->isChecked())
                 ShowGlobalGenre(*genre);
         }
-        if (!m_loading) {
-            try {
-                db.ExecuteSQL(QStringLiteral("UPDATE Idea SET ") + (i == 0 ? QStringLiteral("GenreIDExternal")
-                                                                           : QStringLiteral("GenreIDInternal"))
-                                  + QStringLiteral("=? WHERE id=?"),
-                              {id, ideaId()});
-            } catch (const DbError& e) {
-                MsgBox(QStringLiteral("DB Error: ") + e.message());
-                return;
-            }
-        }
+        if (!m_loading
+            && !storeChoice(QStringLiteral("UPDATE Idea SET ")
+                                + (i == 0 ? QStringLiteral("GenreIDExternal") : QStringLiteral("GenreIDInternal"))
+                                + QStringLiteral("=? WHERE id=?"),
+                            {id, ideaId()}))
+            return;
     }
     // The state follows the row just written.
     if (!m_loading)
@@ -706,22 +705,31 @@ void ctFoolscap::cbGenreGlobal_ValueChanged(fcGlobalGenreBox* box)
             ShowGlobalGenre(*genre);
         }
         // The two boxes exclude each other; the other box's own run (which
-        // stores -1) ends before this run stores its index.
-        if (fcGlobalGenreBox* other = cbGenreGlobal(1 - i); other->isChecked())
+        // stores -1) ends before this run stores its index. Where it could
+        // not store, it has told why, and this run stores nothing either.
+        if (fcGlobalGenreBox* other = cbGenreGlobal(1 - i); other->isChecked()) {
+            m_choiceRefused = false;
             other->setChecked(false);
+            if (m_choiceRefused && !m_loading)
+                return;
+        }
     } else if (!cbGenreGlobal(0)->isChecked() && !cbGenreGlobal(1)->isChecked()) {
         m_taGenreConventions->clear();
         m_taGenreObligatoryScenes->clear();
     }
     if (m_loading)
         return;
-    try {
-        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET GenreGlobal=? WHERE id=?"), {global, ideaId()});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    if (!storeChoice(QStringLiteral("UPDATE Idea SET GenreGlobal=? WHERE id=?"), {global, ideaId()}))
         return;
-    }
     AppState = std::make_shared<Quillnest>();
+}
+
+bool ctFoolscap::storeChoice(const QString& sql, const QList<QVariant>& values)
+{
+    // An idea deleted in another window takes no choice, and says so.
+    m_choiceRefused = !RecordGone::Update(RecordContext::Table::Idea, sql, values,
+                                          QStringLiteral("Your choice was not stored."));
+    return !m_choiceRefused;
 }
 
 void ctFoolscap::CopyTemplate(const qlnButton* button, qlnTextArea* field)
@@ -776,6 +784,10 @@ namespace {
 struct CellLookupFailed {
     DbError error;
 };
+// The idea was deleted in another window: no scene is stored for it.
+struct IdeaGone {};
+
+const QString kSceneNotStored = QStringLiteral("Your scene was not stored.");
 } // namespace
 
 void ctFoolscap::WriteCell(int cell, const QString& text)
@@ -786,6 +798,10 @@ void ctFoolscap::WriteCell(int cell, const QString& text)
     Transaction tx(db);
     qint64 scene = 0;
     try {
+        // Looked for inside the transaction: a scene of a deleted idea
+        // would be stored where no list shows it.
+        if (!RecordGone::Exists(RecordContext::Table::Idea, idea))
+            throw IdeaGone{};
         for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT id FROM Scenes WHERE Idea_id=? AND Quadrants_id=? "
                                                           "AND FiveCommandments_id=? AND isFoolscap=1 ORDER BY id"),
                                            {idea, quadrant, commandment}))
@@ -815,6 +831,11 @@ bool ctFoolscap::StoreCell(int cell, const QString& text)
     // told once, a failed lookup as one of them.
     try {
         WriteCell(cell, text);
+    } catch (const IdeaGone&) {
+        // The line keeps what was typed; the message comes once a run.
+        ChangeWriteReporter::Gone(RecordGone::Message(RecordContext::Table::Idea),
+                                  RecordGone::Explanation(kSceneNotStored));
+        return false;
     } catch (const CellLookupFailed& failed) {
         ChangeWriteReporter::Failed(failed.error, QStringLiteral("Error: "));
         return false;
@@ -845,7 +866,10 @@ void ctFoolscap::SaveSkeletonScenes(dlgChooseGenre* dialog)
     const qint64 genre = dialog->Action();
     if (genre == 0)
         return;
-    // All twenty cells or none: a failure takes back the cells saved before.
+    // All twenty cells or none: a failure takes back the cells saved before,
+    // and is told once they are, so that nothing another window writes
+    // while the box is open lands in this transaction.
+    QString failure;
     try {
         Transaction tx(db);
         for (int cell = 0; cell < 20; ++cell) {
@@ -859,8 +883,8 @@ void ctFoolscap::SaveSkeletonScenes(dlgChooseGenre* dialog)
                              .rowCount()
                     != 0;
             } catch (const DbError& e) {
-                MsgBox(QStringLiteral("Error: ") + e.message());
-                return;
+                failure = QStringLiteral("Error: ") + e.message();
+                break;
             }
             const QList<QVariant> values = {FCFC(cell)->text(), genre, quadrant, commandment};
             if (exists)
@@ -872,9 +896,13 @@ void ctFoolscap::SaveSkeletonScenes(dlgChooseGenre* dialog)
                                              "FiveCommandments_id) VALUES (?, ?, ?, ?)"),
                               values);
         }
-        tx.commit();
+        if (failure.isEmpty())
+            tx.commit();
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+        failure = QStringLiteral("DB Error: ") + e.message();
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure);
         return;
     }
     ShowCautionMessage(QStringLiteral("Skeleton scenes have been saved!"),
@@ -923,9 +951,13 @@ void ctFoolscap::LoadSkeletonScenes(dlgChooseGenre* dialog)
     // Each changed line is stored as the idea's Foolscap scene of its cell,
     // all of them or, after a failure, none.
     QString failure;
+    bool gone = false;
     try {
         Transaction tx(db);
-        for (int cell = 0; cell < 20; ++cell) {
+        // Checked before any line changes: the grid of a deleted idea keeps
+        // what it shows.
+        gone = !RecordGone::Exists(RecordContext::Table::Idea, ideaId());
+        for (int cell = 0; cell < 20 && !gone; ++cell) {
             fcSceneField* field = FCFC(cell);
             if (field->text() == lines[cell])
                 continue;
@@ -936,11 +968,18 @@ void ctFoolscap::LoadSkeletonScenes(dlgChooseGenre* dialog)
             }
             WriteCell(cell, lines[cell]);
         }
-        tx.commit();
+        if (!gone)
+            tx.commit();
+    } catch (const IdeaGone&) {
+        gone = true;
     } catch (const CellLookupFailed& failed) {
         failure = QStringLiteral("Error: ") + failed.error.message();
     } catch (const DbError& e) {
         failure = QStringLiteral("DB Error: ") + e.message();
+    }
+    if (gone) {
+        RecordGone::Tell(RecordContext::Table::Idea, kSceneNotStored);
+        return;
     }
     if (!failure.isEmpty()) {
         MsgBox(failure);

@@ -6,19 +6,23 @@
 #include "FormStyle.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
+#include "MainScreen.h"
 #include "PopupRows.h"
 #include "qlnMouseLabel.h"
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
-void caption(QWidget* w) { StyleLabel(w, 20, true, Qt::black); }
+// Bold, 20 pixels, or smaller where the mode's text would not fit.
+void caption(QWidget* w)
+{
+    StyleLabel(w, 20, true, Qt::black);
+    StyleHeading(w, 20);
+}
 
 void closeMark(QWidget* w)
 {
@@ -64,8 +68,7 @@ dlgChooseGenre::dlgChooseGenre(QWidget* parent)
     // dropped.
     AttachCloseMark(m_lblClose);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 }
 
 void dlgChooseGenre::setWhat(qint64 mode)

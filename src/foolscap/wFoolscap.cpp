@@ -3,14 +3,13 @@
 #include "ControlStyle.h"
 #include "FoolscapReport.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "ctFoolscap.h"
 #include "ctHTML.h"
 #include "ShowPrintPreview.h"
 #include "qlnCanvas.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -30,8 +29,6 @@ void scrollBar(QWidget* w)
     bar->setFocusPolicy(Qt::StrongFocus);
 }
 
-void canvas(QWidget* w) { w->setFocusPolicy(Qt::TabFocus); }
-
 // Later rows lie above the earlier ones: the canvas covers the scroll bar
 // but for its right-most strip.
 const ControlSpec kControls[] = {
@@ -40,7 +37,7 @@ const ControlSpec kControls[] = {
     {.name = "ctHTML1", .make = Make<ctHTML>, .rect = {805, 20, 455, 676}, .anchors = AnchorAll, .tabIndex = 1,
      .init = whiteBackground},
     {.name = "cnvScroll", .make = Make<qlnCanvas>, .rect = {14, 20, 764, 676},
-     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 2, .init = canvas},
+     .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 2},
 };
 
 // The wheel's vertical step as the window counts it: positive downwards, a
@@ -82,14 +79,17 @@ wFoolscap::wFoolscap(QWidget* parent)
     connect(m_Scrollbar1, &QScrollBar::valueChanged, this, &wFoolscap::Scrollbar1_ValueChanged);
     connect(m_cnvScroll, &qlnCanvas::Print, this, &wFoolscap::cnvScroll_Print);
     m_Scrollbar1->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
     setHelpSource(m_cnvScroll);
     setHelpPanel(m_ctHTML1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 
     Scrollbar1_Opening();
     Event_Opening();
+    // The form came after the window's controls: its controls go into the
+    // window's Tab ring at the canvas's place.
+    FormBuilder::ApplyTabOrder(this);
     // The genre popups fill themselves, the chooser loads the current idea
     // and the form fills its grid before the writer sees the window.
     FormBuilder::RunOpening(this);
@@ -128,6 +128,29 @@ void wFoolscap::Scrollbar1_ValueChanged(int value)
     if (m_fc)
         m_fc->move(m_fc->x(), m_fc->y() + int(d));
     m_YScrollLast = value;
+}
+
+void wFoolscap::showFocused(QWidget* now)
+{
+    if (!now || !m_fc || !m_fc->isAncestorOf(now))
+        return;
+    // Where the control lies in the form, and the part of the form the
+    // canvas shows: the form's top is the scroll bar's value above the
+    // canvas's top.
+    constexpr int kMargin = 12;
+    const int top = now->mapTo(m_fc, QPoint(0, 0)).y();
+    const int bottom = top + now->height();
+    const int shownTop = -m_fc->y();
+    const int shownBottom = shownTop + m_cnvScroll->height();
+    int value = m_Scrollbar1->value();
+    if (top < shownTop || bottom - top > m_cnvScroll->height())
+        value = top - kMargin;
+    else if (bottom > shownBottom)
+        value = bottom + kMargin - m_cnvScroll->height();
+    else
+        return;
+    // The scroll bar keeps the value in its range and moves the form.
+    m_Scrollbar1->setValue(value);
 }
 
 bool wFoolscap::Scrollbar1_MouseWheel(int, int deltaY)

@@ -8,7 +8,8 @@
 // The form's help keys travel through the canvas (a qlnCanvas) to the panel
 // (qlnHelpWindow); closing the explanation empties the form's key, which the
 // canvas carries on to the panel. The form's print button reaches the
-// window through the canvas's Print.
+// window through the canvas's Print. A control of the form that takes the
+// focus (Tab into a grid line far below) is scrolled into sight.
 //
 // The start window makes a new one at each press of the Foolscap tile and
 // shows it: `(new wFoolscap())->show();`. It builds and fills its content
@@ -51,6 +52,9 @@ private:
     void cnvScroll_Print();
     // The scroll range for the canvas's present height.
     void computeScrollRange();
+    // A control of the form that takes the focus out of sight of the
+    // canvas is brought into it by the scroll bar's value.
+    void showFocused(QWidget* now);
 
     ctFoolscap* m_fc = nullptr;
     QScrollBar* m_Scrollbar1;

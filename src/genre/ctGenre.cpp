@@ -418,6 +418,7 @@ void ctGenre::ctChooseIdea1_SelectionChanged()
     m_stored = GenreChoices::OfIdea(ideaId());
     const GenreChoices stored = m_stored;
     const PendingSubGenre storedSub = StoredSubGenre(stored);
+    m_storedSub = storedSub;
     DisplayQLNData();
     setPendingSubGenre(storedSub);
     setIsStartup(true);

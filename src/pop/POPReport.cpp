@@ -17,7 +17,7 @@ QString escapedKeepingLines(const QString& text) { return text.toHtmlEscaped(); 
 
 } // namespace
 
-QString POPReport::Title() { return QStringLiteral("Print Proposition Of Possibilty POP"); }
+QString POPReport::Title() { return QStringLiteral("Print Proposition Of Possibility POP"); }
 
 QString POPReport::PageTemplate()
 {
@@ -28,7 +28,7 @@ QString POPReport::PageTemplate()
                           "@css\n"
                           "</head>\n"
                           "<body>\n"
-                          "<h1>Proposition Of Possibilty POP</h1>\n"
+                          "<h1>Proposition Of Possibility POP</h1>\n"
                           "<hr>\n"
                           "<h2>Your idea</h2>\n"
                           "<p><strong>@ideacaption</strong></p>\n"

@@ -54,7 +54,7 @@ const ControlSpec kControls[] = {
     // Header and tab panel.
     {.name = "cnvIcon", .make = Make<HeaderPicture>, .rect = {0, 0, 100, 100}, .tabIndex = 0, .init = setUpIcon},
     {.name = "Label1", .make = Make<QLabel>, .rect = {112, 0, 590, 30}, .tabIndex = 1,
-     .text = "The Proposition of Possibilty", .init = StyleFormHeading},
+     .text = "The Proposition of Possibility", .init = StyleFormHeading},
     {.name = "Label2", .make = Make<QLabel>, .rect = {112, 42, 610, 58}, .tabIndex = 2,
      .text = "The alternate world in which your protagonist lives, who is disturbed by an inciting incident and "
              "therefore has certain goals that he wants to achieve",

@@ -24,7 +24,7 @@ wPOP::wPOP(QWidget* parent)
     : qlnHelpWindow(parent)
 {
     setObjectName(QStringLiteral("wPOP"));
-    SetUpToolWindow(QStringLiteral("Quillnest: Proposition Of Possibilty POP"));
+    SetUpToolWindow(QStringLiteral("Quillnest: Proposition Of Possibility POP"));
     // Resizable, but with a close button only.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 

@@ -166,7 +166,7 @@ void wStart::Layout()
     setCentralWidget(m_form);
     // The design size is the content's: the menu bar comes on top of it.
     resize(kDesignSize.width(), kDesignSize.height() + menuBar()->sizeHint().height());
-    CentreOnMainScreen(this);
+    FitOnMainScreen(this);
 }
 
 void wStart::CreateControls()
@@ -268,7 +268,7 @@ void wStart::VersionReply(const HttpResponse& response, const QString& system, c
     const UpdateDecision decision = VersionCheck::Decide(response.text(), system, versionDate, lineEnd);
     if (!decision.newer)
         return;
-    if (AskConfirmation(QStringLiteral("Update avialable"), VersionCheck::NoticeExplanation(decision, lineEnd),
+    if (AskConfirmation(QStringLiteral("Update available"), VersionCheck::NoticeExplanation(decision, lineEnd),
                         QStringLiteral("Visit website")))
         OpenInBrowser(QUrl(Settings::downloadPageUrl()));
 }

@@ -5,8 +5,9 @@
 // the handler (DragReorderRows) learns first the row's new position and
 // the parent row (-1: the top level); when it answers false the list moves
 // the row itself. Then the moved row is selected at its new place, which
-// raises the list's selection change once. Rows cannot be dropped onto
-// other rows, only between them.
+// raises the list's selection change once; its handler must not take rows
+// out of the list before it has returned, as the list is still selecting
+// the moved one. Rows cannot be dropped onto other rows, only between them.
 
 #include <QTreeWidget>
 

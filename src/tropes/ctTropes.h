@@ -120,8 +120,9 @@ public:
     // --- Scene records ------------------------------------------------------
 
     // Loads the row id into the scene editor and its tropes into the trope
-    // list. False when the row is gone or could not be read (reported).
-    bool GetSceneSelected();
+    // list. False when the row is gone or could not be read (reported);
+    // gone, when given, tells which.
+    bool GetSceneSelected(bool* gone = nullptr);
     // The state without a current scene: the scene editor and the trope
     // list emptied, "Book", "New scene", "Add!", "Import", Delete and
     // Print disabled, no row of the scene list selected. The search text
@@ -133,7 +134,8 @@ public:
     bool MandantoryScene() const;
     // Writes the editor as a new row ("Add": returns its id) or over the
     // row id ("Update": returns 0). 0 after a failure ("DB Error: ").
-    qint64 dbScene(const QString& mode);
+    // gone, when given, is set when "Update" found no row id.
+    qint64 dbScene(const QString& mode, bool* gone = nullptr);
     // Deletes the row id with its tropes; then no current scene and a
     // refilled list. A refused delete is reported and changes nothing.
     void dbDelete();
@@ -167,14 +169,16 @@ public:
     // Writes the trope editor as a new trope of the scene id, numbered one
     // past the highest number of the scene ("Add": returns its id), or over
     // the trope idTrope ("Update": returns 0). 0 after a failure ("DB
-    // Error: ").
-    qint64 dbTrope(const QString& mode);
+    // Error: "). gone, when given, is set when "Update" found no trope.
+    qint64 dbTrope(const QString& mode, bool* gone = nullptr);
     // Deletes the trope idTrope; then the refreshed scene list and trope
     // list. A refused delete is reported and changes nothing.
     void dbDeleteTrope();
     // Numbers the scene's tropes 1 to n in the list's order, all or none;
     // then the list is read again from the database with the moved trope
-    // highlighted and the editor empty. A failure is reported.
+    // highlighted and current, and the editor empty. A failure is reported.
+    // Never called while the list is inside a call of its own: the reload
+    // takes every row away.
     void OrderPositionAfterDrag();
 
     // --- Report, export and import -----------------------------------------
@@ -213,6 +217,8 @@ private:
     void tpSceneTropes_PanelChanged();
     void lbTropes_SelectionChanged();
     bool lbTropes_DragReorderRows(qint64 position, qint64 parentRow);
+    // The renumbering of a move, run from the event loop.
+    void renumberAfterMove();
     void ctFeatures_TextChanged();
     void btnDeleteTrope_Pressed();
     void btnActionTrope_Pressed();
@@ -226,10 +232,15 @@ private:
     void btnPrint_Pressed();
     // The statement of dbTrope; raises DbError.
     qint64 writeTrope(const QString& mode);
+    // The scene or the trope of an "Update!" was deleted in another window:
+    // told, the lists refilled, and the entries kept under "Add!".
+    void sceneGoneOnUpdate();
+    void tropeGoneOnUpdate();
 
     qint64 mid = 0;
     qint64 midTrope = 0;
     qint64 m_DragPosition = -1;
+    bool m_renumberQueued = false;
     bool m_loadingTrope = false;
     QString mfld;
 

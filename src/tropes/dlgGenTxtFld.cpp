@@ -5,11 +5,9 @@
 #include "FormStyle.h"
 #include "qlnMouseLabel.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -57,8 +55,7 @@ dlgGenTxtFld::dlgGenTxtFld(QWidget* parent)
 
 void dlgGenTxtFld::showEvent(QShowEvent* event)
 {
+    // Placed on the main screen by the base.
     dlgResult::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     m_txtInput->setFocus();
 }

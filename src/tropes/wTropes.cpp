@@ -2,11 +2,10 @@
 
 #include "ControlStyle.h"
 #include "FormBuilder.h"
+#include "MainScreen.h"
 #include "ctHTML.h"
 #include "ctTropes.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -42,8 +41,7 @@ wTropes::wTropes(QWidget* parent)
     m_ctHTML1->setFld(QString());
     setHelpPanel(m_ctHTML1);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnMainScreen(this);
 
     // Both panels exist and are joined: now the scene list fills itself.
     FormBuilder::RunOpening(this);

@@ -155,6 +155,13 @@ TEST_F(AvatarCopy, SelectOrTheCloseMarkCopiesNothingAndSaysNothing)
 
 TEST_F(AvatarCopy, AnAvatarThatIsGoneOrAWriteThatFailsCopiesNothingAndSaysSo)
 {
+    // Each box comes once the copy's transaction is closed: while it is
+    // open, other windows write, and none of that may land in the copy.
+    QList<bool> openAtBox;
+    messages->whileShown([&openAtBox](const RecordedMessage& m) {
+        if (m.kind == RecordedMessage::Kind::Plain)
+            openAtBox << db.inTransaction();
+    });
     open();
     choose(a);
     // Deleted in another window meanwhile.
@@ -185,6 +192,14 @@ TEST_F(AvatarCopy, AnAvatarThatIsGoneOrAWriteThatFailsCopiesNothingAndSaysSo)
     ASSERT_EQ(messages->texts().size(), 1);
     EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("DB Error: ")));
     DropRefusals();
+    EXPECT_EQ(openAtBox, (QList<bool>{false, false, false}));
+
+    // So does the message of a copy made.
+    messages->clear();
+    openAtBox.clear();
+    copy(Into(QStringLiteral("The Harbour")));
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("The avatar was successfully copied to 'The Harbour'.")});
+    EXPECT_EQ(openAtBox, QList<bool>{false});
 }
 
 } // namespace

@@ -89,6 +89,7 @@ TEST_F(AvatarForm, OpensEmptyOnItsFirstPageReadyForANewAvatar)
     EXPECT_EQ(get<QLabel>("lblScoreValence")->text(), QStringLiteral("Score: Enlivening 0 points, Depleting 0 points"));
     EXPECT_EQ(get<qlnLabel>("popDFPQuestion")->text(), QStringLiteral("DFP"));
     EXPECT_EQ(get<QLabel>("lblSAM")->text(), QStringLiteral("SAM"));
+    EXPECT_EQ(get<QLabel>("Label24")->text(), QStringLiteral("Possibility: Verbal communications (speaking, writing, etc.)"));
     EXPECT_EQ(get<QGroupBox>("GroupBox9")->title(), QStringLiteral("Avatar data"));
     EXPECT_TRUE(get<HeaderPicture>("cnvIcon")->picture().cacheKey() == Kachel_AvatarDevelopment_200x200().cacheKey());
     EXPECT_TRUE(messages->texts().isEmpty());

@@ -203,6 +203,7 @@ learns &lt;b&gt;x&lt;/b&gt;<br>and y</p>
 TEST_F(AvatarReport, AnAvatarWithoutArchetypesOrNotesPrintsSoAndTheSamLineOfItsIdea)
 {
     const qint64 a = AddAvatar(idea, QStringLiteral("Ann"));
+    Set(a, QStringLiteral("ExternalSourceRedirecting"), -1); // Rare: one point
     const qint64 other = InsertIdea(QStringLiteral("The Harbour"));
     db.ExecuteSQL(QStringLiteral("UPDATE Idea SET ndSAMOrigin=0, ndSAMSpecific='a keeper' WHERE id=?"), {idea});
     db.ExecuteSQL(QStringLiteral("UPDATE Idea SET ndSAMOrigin=1, ndSAMSpecific='a stranger' WHERE id=?"), {other});
@@ -213,6 +214,7 @@ TEST_F(AvatarReport, AnAvatarWithoutArchetypesOrNotesPrintsSoAndTheSamLineOfItsI
     AppState->CurrentProjectID = other;
     const QString page = print().page;
     EXPECT_TRUE(page.contains(QStringLiteral("<h2>4. Archetypes</h2>\n<p>No archetypes</p>\n")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Score: Enlivening 1 point, Depleting 0 points</p>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<p>SAM: Member of the pond a keeper</p>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<p>Double Factor Problem: No Double Factor Problem defined. Please visit POP.</p>")));
     // Empty notes print the field's hint, whether it shows or not.

@@ -14,7 +14,8 @@ enum Item { Select = 0, Dominant = 1, Frequent = 2, Occasional = 3, Rare = 4, Ne
 
 QString Line(int enlivening, int depleting)
 {
-    return QStringLiteral("Score: Enlivening %1 points, Depleting %2 points").arg(enlivening).arg(depleting);
+    const auto points = [](int n) { return QString::number(n) + (n == 1 ? QStringLiteral(" point") : QStringLiteral(" points")); };
+    return QStringLiteral("Score: Enlivening %1, Depleting %2").arg(points(enlivening), points(depleting));
 }
 
 class AvatarValence : public AvatarTest {
@@ -43,7 +44,7 @@ TEST_F(AvatarValence, TheLineAddsThePositiveProductsToEnliveningAndTheOthersToDe
         {"the worked example", {Dominant, Select, Occasional, Select, Frequent, Select}, 6, 3},
         {"negative points under the weight -1 enliven", {Select, Never, Select, Select, Select, Rare}, 3, 0},
         {"negative points under the weight 2 deplete twice", {Rare, Select, Select, Never, Select, Select}, 0, 6},
-        {"one point is still points", {Select, Rare, Select, Select, Select, Select}, 1, 0},
+        {"one point", {Select, Rare, Select, Select, Select, Select}, 1, 0},
         {"the same item on both sides counts twice", {Dominant, Select, Select, Dominant, Select, Select}, 12, 0},
         {"every answer given", {Dominant, Frequent, Occasional, Frequent, Never, Rare}, 6 + 4 + 2 + 1, 2 + 1},
     };
@@ -62,6 +63,17 @@ TEST_F(AvatarValence, TheLineAddsThePositiveProductsToEnliveningAndTheOthersToDe
         rate({Select, Select, Select, Select, Select, Select});
     }
     EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(AvatarValence, OnePointIsOnePointAnyOtherNumberPoints)
+{
+    const qint64 a = AddAvatar(idea, QStringLiteral("Ann"));
+    open();
+    choose(a);
+    rate({Select, Rare, Select, Select, Select, Select});
+    EXPECT_EQ(line(), QStringLiteral("Score: Enlivening 1 point, Depleting 0 points"));
+    rate({Dominant, Select, Select, Select, Select, Occasional});
+    EXPECT_EQ(line(), QStringLiteral("Score: Enlivening 6 points, Depleting 1 point"));
 }
 
 TEST_F(AvatarValence, TheOtherRatingsLeaveTheLineAsItIs)

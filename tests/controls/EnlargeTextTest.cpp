@@ -12,14 +12,39 @@
 #include "qlnMouseLabel.h"
 #include "qlnTextArea.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
+
+// The ways the writer closes the dialog: its close mark, the Escape key,
+// the title bar's close.
+enum class Closed { ByMark, ByEscape, ByTitleBar };
+
+void Close(dlgTextareaEnlarged* dlg, Closed how)
+{
+    switch (how) {
+    case Closed::ByMark:
+        MouseDownOn(dlg->lblClose());
+        break;
+    case Closed::ByEscape:
+        QTest::keyClick(dlg->taEnlarged(), Qt::Key_Escape);
+        break;
+    case Closed::ByTitleBar: {
+        QCloseEvent event;
+        QApplication::sendEvent(dlg, &event);
+        break;
+    }
+    }
+}
 
 // What the writer does in the dialog, then how it is closed.
 struct Edit {
     std::function<void(dlgTextareaEnlarged*)> type;
-    bool byCloseMark = true;
+    Closed how = Closed::ByMark;
 };
 
 // Answers the next enlarged-text dialog with the edit and records its text
@@ -34,10 +59,7 @@ struct DialogScript {
             if (edit.type)
                 edit.type(dlg);
             QObject::connect(dlg, &dlgTextareaEnlarged::Closing, [this](dlgTextareaEnlarged* d) { action = d->action(); });
-            if (edit.byCloseMark)
-                MouseDownOn(dlg->lblClose());
-            else
-                dlg->reject();
+            Close(dlg, edit.how);
         });
     }
     QString opened;
@@ -58,8 +80,9 @@ struct ActionCase {
     const char* name;
     const char* opening;
     std::function<void(dlgTextareaEnlarged*)> edit;
-    bool byCloseMark;
+    Closed how;
     qint64 action;
+    bool edited;
 };
 
 class DialogAction : public ::testing::TestWithParam<ActionCase> {};
@@ -72,32 +95,35 @@ TEST_P(DialogAction, IsOneOnlyForAChangedTextClosedByTheCloseMark)
     WhenModalOpens([&](QWidget*) {
         if (c.edit)
             c.edit(&dlg);
-        if (c.byCloseMark)
-            MouseDownOn(dlg.lblClose());
-        else
-            dlg.reject();
+        Close(&dlg, c.how);
     });
     SignalCount closing(&dlg, &dlgTextareaEnlarged::Closing);
     dlg.exec();
+    EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.action(), c.action);
+    EXPECT_EQ(dlg.isTextEdited(), c.edited);
     EXPECT_EQ(closing.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogAction,
-    ::testing::Values(ActionCase{"unchanged", "Some text", nullptr, true, 0},
+    ::testing::Values(ActionCase{"unchanged", "Some text", nullptr, Closed::ByMark, 0, false},
                       ActionCase{"restored", "Some text",
                                  [](dlgTextareaEnlarged* d) {
                                      d->taEnlarged()->moveCursor(QTextCursor::End);
                                      TypeText(d->taEnlarged(), QStringLiteral("x"));
                                      PressKey(d->taEnlarged(), Qt::Key_Backspace);
                                  },
-                                 true, 0},
-                      ActionCase{"case only", "Some text", replaceText(QStringLiteral("SOME TEXT")), true, 1},
-                      ActionCase{"emptied", "Some text", replaceText(QString()), true, 1},
-                      ActionCase{"changed from empty", "", replaceText(QStringLiteral("new")), true, 1},
-                      ActionCase{"changed, closed otherwise", "Some text", replaceText(QStringLiteral("new")), false,
-                                 0}),
+                                 Closed::ByMark, 0, false},
+                      ActionCase{"case only", "Some text", replaceText(QStringLiteral("SOME TEXT")), Closed::ByMark, 1,
+                                 true},
+                      ActionCase{"emptied", "Some text", replaceText(QString()), Closed::ByMark, 1, true},
+                      ActionCase{"changed from empty", "", replaceText(QStringLiteral("new")), Closed::ByMark, 1, true},
+                      ActionCase{"changed, closed by Escape", "Some text", replaceText(QStringLiteral("new")),
+                                 Closed::ByEscape, 0, true},
+                      ActionCase{"changed, closed by the title bar", "Some text", replaceText(QStringLiteral("new")),
+                                 Closed::ByTitleBar, 0, true},
+                      ActionCase{"unchanged, closed by Escape", "Some text", nullptr, Closed::ByEscape, 0, false}),
     [](const auto& info) {
         QString n = QString::fromUtf8(info.param.name);
         n.remove(QLatin1Char(' ')).remove(QLatin1Char(','));
@@ -164,16 +190,47 @@ TEST_F(EnlargeButton, AnEditThatOnlyChangesTheCaseIsKept)
     EXPECT_EQ(Column("Idea", "popReality", id).toString(), QStringLiteral("STORED REALITY"));
 }
 
-TEST_F(EnlargeButton, NoChangeARestoredTextOrAnotherWayOfClosingWritesNothing)
+TEST_F(EnlargeButton, NoChangeOrARestoredTextWritesNothingHoweverTheDialogCloses)
 {
     TableWriteLog log;
-    for (Edit edit : {Edit{nullptr}, Edit{replaceText(QStringLiteral("Stored reality"))},
-                      Edit{replaceText(QStringLiteral("other")), false}}) {
-        DialogScript script(edit);
-        button->ShowDlgEnlargedTxt(area);
-        EXPECT_EQ(area->toPlainText(), QStringLiteral("Stored reality"));
+    for (const Closed how : {Closed::ByMark, Closed::ByEscape, Closed::ByTitleBar}) {
+        for (Edit edit : {Edit{nullptr, how}, Edit{replaceText(QStringLiteral("Stored reality")), how}}) {
+            DialogScript script(edit);
+            button->ShowDlgEnlargedTxt(area);
+            EXPECT_EQ(area->toPlainText(), QStringLiteral("Stored reality"));
+        }
     }
     EXPECT_TRUE(log.writes().isEmpty());
+}
+
+TEST_F(EnlargeButton, EscapeOrTheTitleBarCarriesTheEditedTextBackAndStoresItOnce)
+{
+    for (const Closed how : {Closed::ByEscape, Closed::ByTitleBar}) {
+        const QString typed = how == Closed::ByEscape ? QStringLiteral("Typed, then Escape")
+                                                      : QStringLiteral("Typed, then the title bar");
+        TableWriteLog log;
+        DialogScript script({replaceText(typed), how});
+
+        button->ShowDlgEnlargedTxt(area);
+
+        // The dialog's action keeps its meaning: not the close mark.
+        EXPECT_EQ(script.action, 0);
+        EXPECT_EQ(area->toPlainText(), typed);
+        EXPECT_EQ(log.valuesSet("Idea", "popReality"), QList<QVariant>{typed});
+        EXPECT_EQ(Column("Idea", "popReality", id).toString(), typed);
+    }
+}
+
+TEST_F(EnlargeButton, TextTypedIntoAHintedAreaComesBackInBlackAndIsStored)
+{
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET popReality=NULL WHERE id=?"), {id});
+    area->dbDisplayData();
+    ASSERT_TRUE(area->showsHint());
+    DialogScript script({replaceText(QStringLiteral("A first reality")), Closed::ByEscape});
+    button->ShowDlgEnlargedTxt(area);
+    EXPECT_FALSE(area->showsHint());
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("A first reality"));
+    EXPECT_EQ(Column("Idea", "popReality", id).toString(), QStringLiteral("A first reality"));
 }
 
 TEST_F(EnlargeButton, TheHintIsNeverHandedOverButATemplateIs)
@@ -227,7 +284,7 @@ TEST_F(Enlargeable, EachChangeOfItsTextRaisesTextChangedOnce)
 
 TEST_F(Enlargeable, TheDialogsTextComesBackOnceWhenItClosesHoweverItIsClosed)
 {
-    for (bool byMark : {true, false}) {
+    for (const Closed how : {Closed::ByMark, Closed::ByEscape, Closed::ByTitleBar}) {
         ta->setPlainText(QStringLiteral("Essential features"));
         SignalCount changed(&container, &ctTextareaEnlarge::TextChanged);
         QString whileOpen;
@@ -236,7 +293,7 @@ TEST_F(Enlargeable, TheDialogsTextComesBackOnceWhenItClosesHoweverItIsClosed)
                                  whileOpen = ta->toPlainText();
                                  EXPECT_EQ(changed.count(), 0);
                              },
-                             byMark});
+                             how});
 
         MouseDownOn(container.ctLblAction1()->lblAction());
 
@@ -245,6 +302,38 @@ TEST_F(Enlargeable, TheDialogsTextComesBackOnceWhenItClosesHoweverItIsClosed)
         EXPECT_EQ(ta->toPlainText(), QStringLiteral("essential FEATURES"));
         EXPECT_EQ(changed.count(), 1);
     }
+}
+
+TEST_F(Enlargeable, AnUnchangedTextIsNoChangeOfTheArea)
+{
+    ta->setPlainText(QStringLiteral("Essential features"));
+    for (const Closed how : {Closed::ByMark, Closed::ByEscape, Closed::ByTitleBar}) {
+        SignalCount changed(&container, &ctTextareaEnlarge::TextChanged);
+        DialogScript script({nullptr, how});
+        MouseDownOn(container.ctLblAction1()->lblAction());
+        EXPECT_EQ(ta->toPlainText(), QStringLiteral("Essential features"));
+        EXPECT_EQ(changed.count(), 0);
+    }
+}
+
+TEST_F(Enlargeable, TheMarkLiesAboveTheAreasScrollBar)
+{
+    // One line high, as the tropes tool's outcome: a longer text brings the
+    // scroll bar, under the mark's corner.
+    container.resize(281, 22);
+    container.show();
+    ta->setPlainText(QStringLiteral("one\ntwo\nthree\nfour"));
+    QApplication::processEvents();
+    ASSERT_TRUE(ta->verticalScrollBar()->isVisible());
+    for (const QPoint at : {QPoint(3, 3), QPoint(30, 10), QPoint(28, 18)}) {
+        QWidget* top = ta->childAt(container.ctLblAction1()->geometry().topLeft() + at);
+        EXPECT_TRUE(top == container.ctLblAction1() || container.ctLblAction1()->isAncestorOf(top))
+            << at.x() << "," << at.y() << ": " << (top ? top->metaObject()->className() : "nothing");
+    }
+    // So a press there opens the dialog.
+    DialogScript script({nullptr, Closed::ByEscape});
+    MouseDownOn(ta->childAt(container.ctLblAction1()->geometry().center()));
+    EXPECT_EQ(script.opened, ta->toPlainText());
 }
 
 TEST_F(Enlargeable, TheLabelKeepsToTheTopRightCornerOfTheArea)

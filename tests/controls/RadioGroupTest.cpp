@@ -8,7 +8,10 @@
 #include "qlnCheckbox.h"
 #include "qlnRadioGroup.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 namespace {
 
@@ -159,6 +162,93 @@ TEST_F(BoundRadioGroup, AnUnknownTableIsReportedAtFillAndChangeAndAFailedWriteKe
     EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("DB Error: ")));
     EXPECT_EQ(g->SelectedIndex(), 1);
     EXPECT_EQ(changed.count(), 1);
+}
+
+// The keyboard: one Tab stop per group, the arrows move the choice.
+class RadioGroupKeys : public ControlsTest {
+protected:
+    static inline const ControlSpec kKeys[] = {
+        {.name = "before", .make = Make<QLineEdit>, .rect = {0, 0, 100, 20}, .tabIndex = 0},
+        {.name = "povPerson", .make = Make<qlnRadioGroup>, .rect = {0, 30, 200, 80}, .tabIndex = 1,
+         .text = "First\nSecond\nThird"},
+        {.name = "after", .make = Make<QLineEdit>, .rect = {0, 120, 100, 20}, .tabIndex = 2},
+    };
+
+    void SetUp() override
+    {
+        form.setCurrentProjectID(id);
+        form.show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+    }
+
+    // The names of the stops that Tab reaches from the first field, until
+    // it is back.
+    QStringList tabStops()
+    {
+        QStringList stops;
+        form.get<QLineEdit>("before")->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 10; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            stops << (focus->parentWidget() == group ? static_cast<QRadioButton*>(focus)->text() : focus->objectName());
+            QTest::keyClick(focus, Qt::Key_Tab);
+            if (QApplication::focusWidget() == form.get<QLineEdit>("before"))
+                break;
+        }
+        return stops;
+    }
+
+    qint64 id = Idea(QStringLiteral("t"));
+    TestForm form{kKeys};
+    qlnRadioGroup* group = form.get<qlnRadioGroup>("povPerson");
+};
+
+TEST_F(RadioGroupKeys, TheGroupIsOneTabStopItsChosenItemOrTheFirst)
+{
+    EXPECT_EQ(tabStops(), (QStringList{"before", "First", "after"}));
+
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET povPerson=2 WHERE id=?"), {id});
+    group->dbDisplayData();
+    EXPECT_EQ(tabStops(), (QStringList{"before", "Third", "after"}));
+
+    // Backwards the same stop.
+    form.get<QLineEdit>("after")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), group->button(2));
+}
+
+TEST_F(RadioGroupKeys, EachArrowStepIsAChoiceStoredAtOnceRoundTheEnds)
+{
+    group->dbDisplayData();
+    TableWriteLog log;
+    QList<QRadioButton*> reported;
+    QObject::connect(group, &qlnRadioGroup::SelectionChanged, [&](QRadioButton* b) { reported << b; });
+    group->button(0)->setFocus(Qt::TabFocusReason);
+
+    // Nothing chosen yet: Space chooses the focused item.
+    QTest::keyClick(group->button(0), Qt::Key_Space);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), group->button(group->SelectedIndex()));
+        EXPECT_EQ(Column("Idea", "povPerson", id).toLongLong(), group->SelectedIndex());
+    }
+
+    EXPECT_EQ(log.valuesSet("Idea", "povPerson"), (QList<QVariant>{0, 1, 2, 0, 2, 1}));
+    EXPECT_EQ(reported, (QList<QRadioButton*>{group->button(0), group->button(1), group->button(2),
+                                               group->button(0), group->button(2), group->button(1)}));
+    // The arrows stay in the group: Tab goes on from the chosen item.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.get<QLineEdit>("after"));
+}
+
+TEST_F(RadioGroupKeys, AnArrowPassesOverADisabledItem)
+{
+    group->dbDisplayData();
+    group->button(1)->setEnabled(false);
+    group->button(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(group->button(0), Qt::Key_Down);
+    EXPECT_EQ(group->SelectedIndex(), 2);
+    EXPECT_EQ(Column("Idea", "povPerson", id).toLongLong(), 2);
 }
 
 TEST(Checkbox, CarriesTheValueSettingFlagForItsFormsHandlers)

@@ -1,7 +1,9 @@
-// The plain radio group and the result dialog that several tools share.
+// The plain radio group, the result dialog and the window placement that
+// several tools share.
 
 #include "ControlsFixture.h"
 #include "FormStyle.h"
+#include "MainScreen.h"
 #include "RadioGroup.h"
 #include "SignalCount.h"
 #include "WidgetDriver.h"
@@ -133,6 +135,28 @@ TEST(ResultDialogTest, OpensCentredOnTheMainScreen)
     dialog.exec();
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((shownAt - centre).manhattanLength(), 1);
+}
+
+TEST(FramePosition, CentredWhereTheWholeFrameFitsElseAtTheAreasTopLeft)
+{
+    // A laptop's area under a panel of 40 points.
+    const QRect area(0, 40, 1366, 728);
+    const struct {
+        QSize frame;
+        QPoint at;
+    } cases[] = {
+        {{1366, 728}, {0, 40}},  // exactly the area
+        {{880, 600}, {243, 104}}, // fits: centred
+        {{1290, 760}, {0, 40}},  // too high
+        {{1400, 500}, {0, 40}},  // too wide
+        {{2000, 1200}, {0, 40}}, // neither
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FramePosition(c.frame, area), c.at) << c.frame.width() << "x" << c.frame.height();
+    }
+    // An area that does not start at the origin: a second screen's.
+    EXPECT_EQ(FramePosition({100, 100}, QRect(-1920, 0, 1920, 1080)), QPoint(-1009, 490));
+    EXPECT_EQ(FramePosition({2000, 100}, QRect(-1920, 0, 1920, 1080)), QPoint(-1920, 0));
 }
 
 TEST(ResultDialogTest, EscapeNeitherClosesNorChooses)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,47 @@ TEST_F(DatabaseWrapper, NullReadsAsEmptyTextAndZero)
     EXPECT_EQ(row.real("r"), 0.0);
     EXPECT_EQ(row.text("s"), QString());
     EXPECT_FALSE(row.value("s").isValid());
+}
+
+// A number beyond the 64-bit range, stored as a real (an infinity in an
+// integer column, from a file imported before such numbers were held at
+// the limits) or written in a text, reads as the nearest limit.
+TEST_F(DatabaseWrapper, NumbersBeyondTheIntegerRangeReadAsTheNearestLimit)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    const struct {
+        const char* literal; // as SQL puts it into the columns n, r and s
+        qint64 expected;
+    } cases[] = {
+        {"9e999", max},
+        {"-9e999", min},
+        {"1e300", max},
+        {"-1e300", min},
+        {"9223372036854775807.0", max}, // 2^63 as a double
+        {"-9223372036854775808.0", min},
+        {"9.2233720368547e18", 9223372036854700032LL},
+        {"-2.75", -2},
+        {"'1e300'", max},
+        {"' -1e300 '", min},
+        {"'Inf'", 0}, // words are no numbers
+        {"'nan'", 0},
+        {"'1e999'", 0}, // beyond a double: no number either
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.literal);
+        const DbRow row = d.SelectSQL(QStringLiteral("SELECT %1 AS v").arg(QLatin1String(c.literal))).first();
+        EXPECT_EQ(row.int64("v"), c.expected);
+        d.ExecuteSQL(QStringLiteral("DELETE FROM t"));
+        d.ExecuteSQL(QStringLiteral("INSERT INTO t (n, r) VALUES (%1, %1)").arg(QLatin1String(c.literal)));
+        const DbRow stored = d.SelectSQL(QStringLiteral("SELECT n, r FROM t")).first();
+        EXPECT_EQ(stored.int64("r"), d.SelectSQL(QStringLiteral("SELECT CAST(r AS INTEGER) FROM t")).first().value(0)
+                                         .toLongLong());
+        EXPECT_EQ(stored.int64("n"), d.SelectSQL(QStringLiteral("SELECT CAST(n AS INTEGER) FROM t")).first().value(0)
+                                         .toLongLong());
+    }
+    EXPECT_EQ(Int64FromReal(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(Int64FromReal(-0.5), 0);
 }
 
 TEST_F(DatabaseWrapper, TextIsNeverReadAsSql)

@@ -139,7 +139,9 @@ TEST(InsertTextRoundTrip, ReadsBackAsTheSameRow)
 
 // The strict reader of the import takes the text back, and so does the
 // database: NaN is what the database stores for it, NULL, and an infinity
-// stays that infinity.
+// stays that infinity, but for an integer column the import holds it at
+// the 64-bit limit, which is what the database gives when it is read as an
+// integer.
 TEST(InsertTextRoundTrip, NotANumberAndInfinitiesReadBackAsTheDatabaseHoldsThem)
 {
     TestDatabases fixture;
@@ -153,15 +155,18 @@ TEST(InsertTextRoundTrip, NotANumberAndInfinitiesReadBackAsTheDatabaseHoldsThem)
     QString error;
     ASSERT_TRUE(InsertReader().read(text, read, &error)) << error.toStdString();
     ASSERT_TRUE(InsertReader::check(read, QStringLiteral("TPPC"), db, &error)) << error.toStdString();
-    EXPECT_EQ(read.at(0).values, (QList<QVariant>{QVariant(), inf, -inf}));
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(read.at(0).values, (QList<QVariant>{QVariant(), max, -inf}));
     InsertReader::insert(db, read.at(0));
     ASSERT_TRUE(dbExecuteScript(text));
 
     const DbRowSet rows = db.SelectSQL(QStringLiteral("SELECT Scenes_id, tppccategory, tphow FROM TPPC ORDER BY id"));
     ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.row(0).value(1), QVariant(max));
+    EXPECT_EQ(rows.row(1).value(1), QVariant(inf));
     for (const DbRow& r : rows) {
         EXPECT_TRUE(r.isNull(0));
-        EXPECT_EQ(r.value(1), QVariant(inf));
+        EXPECT_EQ(r.int64(1), max);
         EXPECT_EQ(r.value(2), QVariant(-inf));
     }
 }

@@ -176,6 +176,42 @@ TEST_F(InsertCheck, InsertsWithTheTablesOwnNamesAndBoundValues)
     EXPECT_TRUE(db.hasTable(QStringLiteral("Idea")));
 }
 
+// An integer column takes a number beyond the 64-bit range as the nearest
+// limit, stored as an integer; a number it holds, and any number of a text
+// column, are stored as the file gives them.
+TEST_F(InsertCheck, AnIntegerColumnTakesANumberBeyondTheRangeAsTheNearestLimit)
+{
+    const struct {
+        const char* number;
+        const char* column;
+        const char* storedType;
+        const char* stored;
+    } cases[] = {
+        {"9.0e+999", "fcclimax", "integer", "9223372036854775807"},
+        {"-9.0e+999", "fcclimax", "integer", "-9223372036854775808"},
+        {"1e300", "fcclimax", "integer", "9223372036854775807"},
+        {"-1.0e19", "fcclimax", "integer", "-9223372036854775808"},
+        {"9223372036854775807", "fcclimax", "integer", "9223372036854775807"},
+        {"2.5", "fcclimax", "real", "2.5"},
+        {"4.0", "fcclimax", "integer", "4"},
+        {"9.0e+999", "caption", "text", "Inf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " into " << c.column);
+        db.ExecuteSQL(QStringLiteral("DELETE FROM Scenes"));
+        QList<InsertStatement> st;
+        ASSERT_TRUE(InsertReader().read(
+            QStringLiteral("INSERT INTO \"Scenes\" (\"%1\") VALUES (%2);").arg(QLatin1String(c.column), QLatin1String(c.number)),
+            st));
+        ASSERT_TRUE(InsertReader::check(st, QStringLiteral("Scenes"), db));
+        InsertReader::insert(db, st.at(0));
+        const DbRow row = db.SelectSQL(QStringLiteral("SELECT typeof(%1), %1 FROM Scenes").arg(QLatin1String(c.column)))
+                              .first();
+        EXPECT_EQ(row.text(0), QLatin1String(c.storedType));
+        EXPECT_EQ(row.text(1), QLatin1String(c.stored));
+    }
+}
+
 TEST(OrderedJson, WritesMembersInOrderAndEscapesWhatJsonRequires)
 {
     const QString text = CompactJsonObject({{"Idea", QStringLiteral("INSERT INTO \"Idea\" ('a\\b');\r\n")},

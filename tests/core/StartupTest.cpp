@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "Database.h"
+#include "FreeSpace.h"
 #include "Globals.h"
 #include "MyFunctions.h"
 #include "ProjectSchema.h"
@@ -18,6 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +70,24 @@ QString logicalDump(const QString& path, const QByteArray& key)
     return dump;
 }
 
+// An old file whose upgrade fails: two skeleton scenes for one genre,
+// quadrant and commandment, over which the unique index of the current
+// schema cannot be made.
+void WriteUnupgradableFile(const QString& path)
+{
+    Database old;
+    old.setDatabaseFile(path);
+    old.setEncryptionKey(theKey());
+    ASSERT_TRUE(old.CreateDatabase());
+    old.ExecuteScript(QStringLiteral(
+        "CREATE TABLE Idea (id INTEGER PRIMARY KEY, title TEXT);"
+        "CREATE TABLE FCSkeletons (caption TEXT, ContentGenre_id INTEGER, Quadrants_id INTEGER,"
+        " FiveCommandments_id INTEGER);"
+        "INSERT INTO Idea VALUES (1, 'x');"
+        "INSERT INTO FCSkeletons VALUES ('a', 1, 1, 1), ('b', 1, 1, 1);"
+        "PRAGMA user_version = 10;"));
+}
+
 bool opensWithKey(const QString& path, const QByteArray& key)
 {
     Database d;
@@ -105,6 +129,28 @@ protected:
             [this] { windowShown = true; },
         });
         app->Event_Opening();
+    }
+
+    // A first start, then everything closed again.
+    void installed()
+    {
+        start();
+        ASSERT_TRUE(windowShown);
+        AppState.reset();
+        db.Close();
+        dbs.Close();
+        dbu.Close();
+        messages->clear();
+        app->resetStartup();
+    }
+
+    // Start-up ended with a failure, before the state and the start window.
+    void expectQuitBeforeTheStartWindow() const
+    {
+        EXPECT_TRUE(app->quitRequested());
+        EXPECT_NE(app->exitCode(), 0);
+        EXPECT_FALSE(windowShown);
+        EXPECT_FALSE(AppState);
     }
 
     QString dbFile() const { return data.programFolder() + QStringLiteral("/Quillnest.db"); }
@@ -495,21 +541,7 @@ TEST_F(Startup, AVersion10FileIsUpgradedInPlaceWithEveryRowKept)
 TEST_F(Startup, AFailedUpgradeQuitsWithTheFileUnchanged)
 {
     QDir().mkpath(data.programFolder());
-    {
-        Database old;
-        old.setDatabaseFile(dbFile());
-        old.setEncryptionKey(theKey());
-        ASSERT_TRUE(old.CreateDatabase());
-        // Two skeleton scenes for one genre, quadrant and commandment: the
-        // unique index of the current schema cannot be made.
-        old.ExecuteScript(QStringLiteral(
-            "CREATE TABLE Idea (id INTEGER PRIMARY KEY, title TEXT);"
-            "CREATE TABLE FCSkeletons (caption TEXT, ContentGenre_id INTEGER, Quadrants_id INTEGER,"
-            " FiveCommandments_id INTEGER);"
-            "INSERT INTO Idea VALUES (1, 'x');"
-            "INSERT INTO FCSkeletons VALUES ('a', 1, 1, 1), ('b', 1, 1, 1);"
-            "PRAGMA user_version = 10;"));
-    }
+    WriteUnupgradableFile(dbFile());
     const QString before = logicalDump(dbFile(), theKey());
 
     start();
@@ -546,12 +578,7 @@ protected:
     // the program gone before the log reached the file.
     void prepare()
     {
-        start();
-        ASSERT_TRUE(windowShown);
-        AppState.reset();
-        db.Close();
-        dbs.Close();
-        dbu.Close();
+        installed();
         QByteArray file;
         QByteArray log;
         {
@@ -594,10 +621,7 @@ TEST_P(UnwritableStartup, TellsWhereTheFileIsOnEveryStartAndTouchesNothing)
             app->resetStartup();
             start();
 
-            EXPECT_TRUE(app->quitRequested());
-            EXPECT_NE(app->exitCode(), 0);
-            EXPECT_FALSE(windowShown);
-            EXPECT_FALSE(AppState);
+            expectQuitBeforeTheStartWindow();
             ASSERT_EQ(messages->texts(), QStringList{QStringLiteral("The project database cannot be written.")});
             EXPECT_TRUE(messages->messages().first().explanation.contains(
                 QStringLiteral("The project database at ") + QDir::toNativeSeparators(dbFile())));
@@ -621,5 +645,145 @@ TEST_P(UnwritableStartup, TellsWhereTheFileIsOnEveryStartAndTouchesNothing)
 INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStartup,
                          ::testing::Values(UnwritableCase{"file", false}, UnwritableCase{"folder", true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+
+// A failure of the project database at start-up on a disk with no free
+// space: the first read (which in write-ahead mode makes the log's shared
+// index), a file that does not open, the fresh copy and the upgrade. Each
+// is told as a full disk and changes nothing; with room on the disk the
+// same failure is told as before.
+struct FullDiskCase {
+    const char* name;
+    std::function<void(class FullDiskStartup&)> prepare;
+    const char* withRoom; // the first box with room on the disk
+};
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class FullDiskStartup : public Startup, public ::testing::WithParamInterface<FullDiskCase> {
+public:
+    // Another program holds the file locked: its first read fails.
+    void locked()
+    {
+        installed();
+        remember();
+        holder.emplace();
+        holder->setDatabaseFile(dbFile());
+        holder->setEncryptionKey(theKey());
+        ASSERT_TRUE(holder->Connect());
+        holder->ExecuteSQL(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+        holder->ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE"));
+        holder->ExecuteSQL(QStringLiteral("UPDATE Idea SET title=title"));
+    }
+    void unopenable() { writeFile(dbFile(), QByteArray("a writer's bytes, not a database ").repeated(100)); }
+    // The shipped copy cannot be copied: a folder stands in its place.
+    void uncopyable()
+    {
+        const QString folder = data.path() + QStringLiteral("/shipped-folder.db");
+        QDir().mkpath(folder);
+        app->setShippedDatabase(folder);
+    }
+    void unupgradable()
+    {
+        QDir().mkpath(data.programFolder());
+        WriteUnupgradableFile(dbFile());
+    }
+
+    void TearDown() override
+    {
+        FreeSpace::setSource(nullptr);
+        if (holder) {
+            holder->ExecuteSQL(QStringLiteral("ROLLBACK"));
+            holder->Close();
+        }
+        Startup::TearDown();
+    }
+
+    // What the folder and the file hold before the start.
+    void remember()
+    {
+        filesBefore = QDir(data.programFolder()).entryList(QDir::Files);
+        dumpBefore = logicalDump(dbFile(), theKey());
+    }
+
+    std::optional<Database> holder;
+    QStringList filesBefore;
+    QString dumpBefore;
+};
+
+TEST_P(FullDiskStartup, IsToldAsAFullDiskAndChangesNothing)
+{
+    GetParam().prepare(*this);
+    if (!holder)
+        remember();
+    QStringList asked;
+    FreeSpace::setSource([&asked](const QString& path) {
+        asked << path;
+        return qint64(0);
+    });
+
+    LogCapture runLog;
+    start();
+
+    expectQuitBeforeTheStartWindow();
+    ASSERT_EQ(messages->texts(), QStringList{QStringLiteral("The disk of the project database is full.")});
+    EXPECT_EQ(messages->messages().first().explanation,
+              QStringLiteral("The project database at ") + QDir::toNativeSeparators(dbFile())
+                  + QStringLiteral(" cannot be opened because its disk has no free space. Nothing has been changed. "
+                                   "Please free some space, then start the program again."));
+    EXPECT_TRUE(runLog.lines().contains(QStringLiteral("db-file's disk is full: QUIT")));
+    EXPECT_FALSE(asked.isEmpty());
+    for (const QString& path : asked)
+        EXPECT_EQ(QFileInfo(path).absoluteFilePath(), QFileInfo(data.programFolder()).absoluteFilePath());
+    if (holder) {
+        holder->ExecuteSQL(QStringLiteral("ROLLBACK"));
+        holder->Close();
+        holder.reset();
+    }
+    db.Close();
+    EXPECT_EQ(QDir(data.programFolder()).entryList(QDir::Files), filesBefore);
+    EXPECT_EQ(logicalDump(dbFile(), theKey()), dumpBefore);
+}
+
+TEST_P(FullDiskStartup, WithRoomOnTheDiskIsToldAsBefore)
+{
+    GetParam().prepare(*this);
+    FreeSpace::setSource([](const QString&) { return qint64(50) * 1024 * 1024 * 1024; });
+
+    start();
+
+    ASSERT_FALSE(messages->texts().isEmpty());
+    EXPECT_TRUE(messages->texts().first().startsWith(QLatin1String(GetParam().withRoom)))
+        << messages->texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(messages->texts().contains(QStringLiteral("The disk of the project database is full.")));
+}
+
+TEST(FreeSpaceReading, IsTheFreeSpaceOfTheDiskOfTheNearestExistingFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const qint64 free = QStorageInfo(dir.path()).bytesAvailable();
+    ASSERT_GT(free, 0);
+    // The disk is shared with the other programs: its free space moves.
+    const qint64 slack = qint64(64) * 1024 * 1024;
+    for (const QString& path : {dir.path(), dir.filePath(QStringLiteral("Quillnest/not/yet/there"))}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_NEAR(double(FreeSpace::available(path)), double(free), double(slack));
+        EXPECT_FALSE(FreeSpace::isFull(path));
+    }
+    FreeSpace::setSource([](const QString&) { return qint64(4096); });
+    EXPECT_TRUE(FreeSpace::isFull(dir.path()));
+    FreeSpace::setSource([](const QString&) { return qint64(-1); });
+    EXPECT_FALSE(FreeSpace::isFull(dir.path()));
+    FreeSpace::setSource(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullDiskStartup,
+    ::testing::Values(FullDiskCase{"TheFirstRead", &FullDiskStartup::locked, "Error: "},
+                      FullDiskCase{"AFileThatDoesNotOpen", &FullDiskStartup::unopenable,
+                                   "The project database could not be opened."},
+                      FullDiskCase{"TheFreshCopy", &FullDiskStartup::uncopyable, "Fresh install: Couldn't copy db-file!"},
+                      FullDiskCase{"TheUpgrade", &FullDiskStartup::unupgradable, "db-update: Couldn't copy db-file!"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

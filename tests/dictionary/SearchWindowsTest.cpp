@@ -190,14 +190,20 @@ TEST_F(SearchWindows, AnOpenListKeepsItsHeightWhenTheWindowIsResized)
     EXPECT_EQ(w->ctSearch1()->height(), 22);
 }
 
-TEST_F(SearchWindows, BothWindowsOpenCentredOnTheMainScreen)
+TEST_F(SearchWindows, BothWindowsOpenCentredOnTheMainScreenWhereTheyFit)
 {
-    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QWidget* windows[] = {wSearch::OpenEntry(QStringLiteral("db@999")),
                                 wSearchResults::HandOver(QStringLiteral("theme"))};
     for (const QWidget* w : windows) {
         SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_LE((w->frameGeometry().center() - centre).manhattanLength(), 1);
+        const QRect frame = w->frameGeometry();
+        // Too large a frame opens at the area's top-left, its title bar
+        // inside.
+        if (frame.width() <= area.width() && frame.height() <= area.height())
+            EXPECT_LE((frame.center() - area.center()).manhattanLength(), 1);
+        else
+            EXPECT_EQ(frame.topLeft(), area.topLeft());
         EXPECT_EQ(w->size(), QSize(800, 600));
     }
 }

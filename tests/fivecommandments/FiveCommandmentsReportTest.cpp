@@ -64,7 +64,7 @@ TEST_F(FiveCommandmentsReport, AFullSceneIsPrintedSectionBySection)
         "<p><strong>Complications for the POV-Avatar</strong>:<br>\ncold</p>",
         "Crisis?</strong><br>\npaid</p>",
         // A writer's "@copyright" stays text.
-        "<p><strong>Valence</strong>: Prescreptive<br>\n<strong>Reason</strong>: @copyright</p>",
+        "<p><strong>Valence</strong>: Prescriptive<br>\n<strong>Reason</strong>: @copyright</p>",
     };
     for (const QString& part : expected)
         EXPECT_TRUE(page.contains(part)) << part.toStdString();

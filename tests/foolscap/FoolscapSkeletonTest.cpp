@@ -5,6 +5,8 @@
 #include "dlgChooseGenre.h"
 #include "qlnMouseLabel.h"
 
+#include <QFontMetrics>
+
 #include <functional>
 
 namespace {
@@ -158,9 +160,27 @@ TEST_F(FoolscapSkeletons, ASaveFailingHalfWayLeavesTheSkeletonAsItWasAndSaysNoSu
     const QStringList before = Skeleton(11);
     db.ExecuteSQL(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON main.FCSkeletons "
                                  "WHEN NEW.Quadrants_id = 3 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    // The box comes once the cells saved before are taken back: while it is
+    // open, other windows write, and none of that may land in the save.
+    QList<bool> openAtBox;
+    messages->whileShown([&openAtBox](const RecordedMessage& m) {
+        if (m.kind == RecordedMessage::Kind::Plain)
+            openAtBox << db.inTransaction();
+    });
     wFoolscap* w = openOn(idea);
     pressAndChoose(w->fc()->Button2(), 11);
     EXPECT_EQ(messages->texts(), QStringList{"DB Error: disk full"});
+    EXPECT_EQ(openAtBox, QList<bool>{false});
+    EXPECT_EQ(Skeleton(11), before);
+
+    // A lookup that fails is told as a read, after the rollback too.
+    messages->clear();
+    openAtBox.clear();
+    db.ExecuteSQL(QStringLiteral("ALTER TABLE FCSkeletons RENAME TO FCSkeletonsGone"));
+    pressAndChoose(w->fc()->Button2(), 11);
+    db.ExecuteSQL(QStringLiteral("ALTER TABLE FCSkeletonsGone RENAME TO FCSkeletons"));
+    EXPECT_EQ(messages->texts(), QStringList{"Error: no such table: FCSkeletons"});
+    EXPECT_EQ(openAtBox, QList<bool>{false});
     EXPECT_EQ(Skeleton(11), before);
 }
 
@@ -220,6 +240,37 @@ TEST_F(FoolscapSkeletons, WithoutAnIdeaTheLoadIsRefusedAndNothingIsStored)
     EXPECT_EQ(form.FCFC(0)->text(), QString());
 }
 
+TEST_F(FoolscapSkeletons, WithoutAnIdeaTheSaveCannotBePressedAndAGenresSkeletonStays)
+{
+    AddSkeleton(12, QStringLiteral("heist"));
+    const QStringList heist = Skeleton(12);
+    const qint64 idea = AddIdea({.title = "Later"});
+    wFoolscap* w = openOn(0);
+    ASSERT_EQ(w->fc()->ideaId(), 0);
+    QPushButton* save = w->fc()->Button2();
+    EXPECT_FALSE(save->isEnabled());
+
+    // A click, Return or Space on it opens no dialog and saves nothing.
+    GiveFocus(save);
+    MouseDownOn(save);
+    MouseUpOn(save);
+    PressKey(save, Qt::Key_Space);
+    PressKey(save, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Skeleton(12), heist);
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    // With an idea the save asks nothing, as before.
+    choose(w, idea);
+    EXPECT_TRUE(save->isEnabled());
+    messages->clear();
+    pressAndChoose(save, 12);
+    EXPECT_EQ(Skeleton(12).size(), 20);
+    EXPECT_EQ(Skeleton(12).first(), QStringLiteral("1/1:"));
+    EXPECT_EQ(messages->texts(), QStringList{"Skeleton scenes have been saved!"});
+}
+
 TEST_F(FoolscapSkeletons, TheDialogListsEveryGenreToSaveAndOnlyGenresWithSkeletonsToLoad)
 {
     AddSkeletonRow(21, 1, 1, QStringLiteral("a"));
@@ -245,6 +296,14 @@ TEST_F(FoolscapSkeletons, TheDialogListsEveryGenreToSaveAndOnlyGenresWithSkeleto
         EXPECT_EQ(dialog.popGenre()->currentIndex(), -1);
         EXPECT_EQ(messages->texts(),
                   m.what == 3 ? QStringList{"Ooops - I don't know this: 3"} : QStringList());
+        // The heading shows whole, at 20 pixels or as much smaller as it needs.
+        dialog.show();
+        QLabel* heading = dialog.lblCaption();
+        EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->contentsRect().width());
+        EXPECT_LE(heading->font().pixelSize(), 20);
+        EXPECT_GE(heading->font().pixelSize(), 14);
+        EXPECT_TRUE(heading->font().bold());
+        dialog.hide();
     }
 }
 

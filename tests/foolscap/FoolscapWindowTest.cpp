@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace {
@@ -68,6 +69,37 @@ TEST_F(FoolscapWindow, TheScrollBarMovesTheFormByEachChangeAndTheWheelStepsByPoi
     QApplication::sendEvent(bar, &up);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(w->fc()->y(), 0);
+}
+
+TEST_F(FoolscapWindow, TheWheelOverAPopupOfTheFormChangesNoChoiceAndScrollsNothing)
+{
+    const qint64 idea = AddIdea({.title = "Plan", .external = 11, .internal = 21, .global = 0, .pov = {101, 201}},
+                                true);
+    databases.refreshAppState();
+    wFoolscap* w = open();
+    w->show();
+    ctFoolscap* f = w->fc();
+    QComboBox* popups[] = {f->popGenre(0), f->popGenre(1), f->povIDPerson(), f->povIDTense(),
+                           f->ctChooseIdea1()->popIdea()};
+    QList<int> shown;
+    for (QComboBox* p : popups)
+        shown << p->currentIndex();
+    const QStringList before = TablesSnapshot({QStringLiteral("Idea"), QStringLiteral("Scenes")});
+
+    for (QComboBox* p : popups)
+        for (int notches : {-1, -2, 1})
+            TurnWheel(p, notches);
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(popups[i]->currentIndex(), shown.at(i)) << popups[i]->objectName().toStdString();
+    EXPECT_EQ(TablesSnapshot({QStringLiteral("Idea"), QStringLiteral("Scenes")}), before);
+    // Only the strip of the scroll bar takes the wheel: the form stays.
+    EXPECT_EQ(w->Scrollbar1()->value(), 0);
+    EXPECT_EQ(f->y(), 0);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    TurnWheel(w->Scrollbar1(), -1);
+    EXPECT_EQ(w->Scrollbar1()->value(), QApplication::wheelScrollLines());
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("GenreIDExternal"), idea).toLongLong(), 11);
 }
 
 TEST_F(FoolscapWindow, EveryBoxAndEveryGridLineBringsItsExplanationAndTheCloseMarkEmptiesAllThreeKeys)
@@ -132,6 +164,62 @@ TEST_F(FoolscapWindow, TwoWindowsExplainAndScrollEachOnItsOwn)
     EXPECT_EQ(second->ctHTML1()->fld(), QString());
     EXPECT_EQ(first->fc()->y(), 0);
     EXPECT_EQ(second->fc()->y(), -500);
+}
+
+} // namespace
+
+namespace {
+
+// Whether the control lies wholly inside the part of the form the canvas
+// shows.
+bool InSight(wFoolscap* w, QWidget* control)
+{
+    const QRect shown(QPoint(0, 0), w->cnvScroll()->size());
+    const QRect at(control->mapTo(w->cnvScroll(), QPoint(0, 0)), control->size());
+    return shown.contains(at);
+}
+
+TEST_F(FoolscapWindow, TabIntoALineOutOfSightScrollsItIntoSightAndTheScrollRulesHold)
+{
+    AddIdea({.title = "Plan"}, true);
+    databases.refreshAppState();
+    wFoolscap* w = open();
+    GiveFocus(w->fc()->ctChooseIdea1()->taIdea());
+    ASSERT_EQ(w->Scrollbar1()->value(), 0);
+    ASSERT_TRUE(w->fc()->FCFC(0)->isEnabled());
+    ASSERT_FALSE(InSight(w, w->fc()->FCFC(0)));
+
+    // The whole ring, down to the print button and round to the top again.
+    bool scrolled = false;
+    QList<QWidget*> visited;
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (w->fc()->isAncestorOf(focus))
+            EXPECT_TRUE(InSight(w, focus)) << focus->objectName().toStdString() << " at "
+                                           << focus->mapTo(w->cnvScroll(), QPoint(0, 0)).y();
+        // The form stands where the scroll bar's value puts it.
+        EXPECT_EQ(w->fc()->y(), -w->Scrollbar1()->value());
+        EXPECT_EQ(w->YScrollLast(), w->Scrollbar1()->value());
+        scrolled = scrolled || w->Scrollbar1()->value() > 0;
+        visited << focus;
+        if (focus == w->fc()->ctChooseIdea1()->taIdea())
+            break;
+    }
+    EXPECT_TRUE(scrolled);
+    EXPECT_TRUE(visited.contains(w->fc()->FCFC(19)));
+    EXPECT_TRUE(visited.contains(w->fc()->Button1()));
+    EXPECT_EQ(QApplication::focusWidget(), w->fc()->ctChooseIdea1()->taIdea());
+
+    // A control already in sight moves nothing.
+    w->Scrollbar1()->setValue(w->fc()->FCFC(0)->mapTo(w->fc(), QPoint(0, 0)).y() - 200);
+    const int value = w->Scrollbar1()->value();
+    GiveFocus(w->fc()->FCFC(0));
+    EXPECT_EQ(w->Scrollbar1()->value(), value);
+    QTest::keyClick(w->fc()->FCFC(0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->fc()->FCFC(1));
+    EXPECT_EQ(w->Scrollbar1()->value(), value);
 }
 
 } // namespace

@@ -7,11 +7,21 @@
 #include "IdeaImport.h"
 #include "MessageService.h"
 #include "OrderedJson.h"
+#include "ctFiveCommandments.h"
+#include "ctPointOfView.h"
+#include "ctScenes.h"
+#include "qlnPopup.h"
+#include "qlnRadioGroup.h"
+#include "wFiveCommandments.h"
+#include "wFoolscap.h"
+#include "wGenre.h"
+#include "wPointOfView.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <limits>
 
@@ -359,8 +369,9 @@ TEST_F(IdeaImportFile, TakesTheStatementFormInAnyCaseAndLayoutAndStoresTextsWhol
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("GenreGlobal"), added), QVariant(qint64(-12)));
 }
 
-// A real column can hold an infinity (an overflowing number); the export
-// writes it so that the import reads it back.
+// A column can hold an infinity (an overflowing number); the export writes
+// it so that the import reads it back, in an integer column at the 64-bit
+// limits.
 TEST_F(IdeaImportFile, AnExportHoldingInfinitiesImportsAgainWithThem)
 {
     const qint64 idea = AddIdea(QStringLiteral("Endless"));
@@ -375,9 +386,57 @@ TEST_F(IdeaImportFile, AnExportHoldingInfinitiesImportsAgainWithThem)
     const qint64 added = Newest();
     ASSERT_NE(added, idea);
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povIDPerson"), added),
-              QVariant(std::numeric_limits<double>::infinity()));
+              QVariant(std::numeric_limits<qint64>::max()));
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povIDTense"), added),
-              QVariant(-std::numeric_limits<double>::infinity()));
+              QVariant(std::numeric_limits<qint64>::min()));
+}
+
+// Numbers no 64-bit integer holds, in integer columns that the tools read:
+// the idea imports with them held at the limits, and made current it opens
+// in every tool that reads them, which show no choice and store nothing.
+TEST_F(IdeaImportFile, NumbersBeyondTheIntegerRangeImportAtTheLimitsAndTheToolsOpenOnThem)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    import(File(Members(
+        Ins("Idea", {{"title", "'Endless'"}, {"povPerson", "9.0e+999"}, {"GenreGlobal", "-9.0e+999"}}),
+        Ins("Scenes", {{"Idea_id", "7"}, {"caption", "'the end'"}, {"idOrigin", "5"}, {"fcclimax", "9.0e+999"},
+                       {"fccrisisoption1", "'fight'"}}),
+        QString(), QString(), QString())));
+    ASSERT_EQ(messages->texts(), QStringList{"Success: Idea was imported!"});
+    const qint64 added = Newest();
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povPerson"), added), QVariant(max));
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("GenreGlobal"), added), QVariant(min));
+    const DbRowSet scenes = db.SelectSQL(QStringLiteral("SELECT id, fcclimax FROM Scenes WHERE Idea_id=?"), {added});
+    ASSERT_EQ(scenes.rowCount(), 1);
+    const qint64 scene = scenes.first().int64(0);
+    EXPECT_EQ(scenes.first().value(1), QVariant(max));
+
+    ASSERT_TRUE(AppState->dbUdateCurrentProject(added));
+    databases.refreshAppState();
+    EXPECT_EQ(AppState->CurrentProjectID, added);
+    EXPECT_EQ(AppState->GenreIDXGlobal, min);
+    messages->clear();
+    const QStringList before = Snapshot();
+    {
+        wPointOfView pointOfView;
+        pointOfView.show();
+        EXPECT_EQ(pointOfView.ctPointOfView1()->povPerson()->SelectedIndex(), -1);
+        wFoolscap foolscap;
+        foolscap.show();
+        wGenre genre;
+        genre.show();
+        wFiveCommandments fiveCommandments;
+        fiveCommandments.show();
+        ctFiveCommandments* five = fiveCommandments.ctFiveCommandments1();
+        QTreeWidget* sceneList = five->ctScenes1()->lbScenes();
+        const qint64 row = ListBoxIndexOfRowTag(sceneList, scene);
+        ASSERT_GE(row, 0);
+        sceneList->setCurrentItem(sceneList->topLevelItem(int(row)));
+        EXPECT_EQ(five->fcclimax()->currentIndex(), -1);
+    }
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(IdeaImportFile, AFileWithTheThreeRequiredMembersOnlyOrWithEmptyOnesImports)

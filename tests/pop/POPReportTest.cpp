@@ -12,7 +12,7 @@ namespace {
 
 class POPReport : public POPTest {
 protected:
-    QString print() { return press(form->Button1(), QStringLiteral("Print Proposition Of Possibilty POP")); }
+    QString print() { return press(form->Button1(), QStringLiteral("Print Proposition Of Possibility POP")); }
 };
 
 TEST_F(POPReport, PrintsTheWholePropositionAsTheFormShowsItWithTheWritersTextsEscaped)
@@ -47,7 +47,7 @@ TEST_F(POPReport, PrintsTheWholePropositionAsTheFormShowsItWithTheWritersTextsEs
         + QStringLiteral(
               "\n</head>\n"
               "<body>\n"
-              "<h1>Proposition Of Possibilty POP</h1>\n"
+              "<h1>Proposition Of Possibility POP</h1>\n"
               "<hr>\n"
               "<h2>Your idea</h2>\n"
               "<p><strong>Storm &lt;Coast&gt; &amp; Co</strong></p>\n"

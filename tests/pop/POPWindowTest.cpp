@@ -26,7 +26,7 @@ TEST_F(POPWindow, HasItsSettingsAndItsTwoPanelsTheExplanationFirst)
 {
     wPOP* w = make();
     EXPECT_EQ(w->objectName(), QStringLiteral("wPOP"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quillnest: Proposition Of Possibilty POP"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Quillnest: Proposition Of Possibility POP"));
     EXPECT_EQ(w->size(), QSize(1280, 720));
     EXPECT_EQ(w->minimumSize(), QSize(1280, 720));
     EXPECT_EQ(w->maximumSize(), QSize(32000, 32000));

@@ -20,11 +20,27 @@
 #include "wTropes.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTest>
 
 namespace {
+
+// The tile and whether a window is one of its tool's.
+const QList<QPair<const char*, bool (*)(QWidget*)>> kToolTiles = {
+    {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
+    {"ImageViewer2", [](QWidget* t) { return qobject_cast<wGenre*>(t) != nullptr; }},
+    {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
+    {"ImageViewer4", [](QWidget* t) { return qobject_cast<wPOP*>(t) != nullptr; }},
+    {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
+    {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
+    {"ImageViewer7", [](QWidget* t) { return qobject_cast<wSceneEventSynthesis*>(t) != nullptr; }},
+    {"ImageViewer8", [](QWidget* t) { return qobject_cast<wFiveCommandments*>(t) != nullptr; }},
+    {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
+    {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},
+};
 
 class StartWindow : public StartWindowFixture {
 protected:
@@ -203,21 +219,8 @@ TEST_F(StartWindow, ThePressOnTheLogoOpensNothing)
 
 TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
 {
-    // The tile and whether a window is one of its tool's.
-    const QList<QPair<const char*, bool (*)(QWidget*)>> tiles = {
-        {"ImageViewer1", [](QWidget* t) { return qobject_cast<wIdea*>(t) != nullptr; }},
-        {"ImageViewer2", [](QWidget* t) { return qobject_cast<wGenre*>(t) != nullptr; }},
-        {"ImageViewer3", [](QWidget* t) { return qobject_cast<wFoolscap*>(t) != nullptr; }},
-        {"ImageViewer4", [](QWidget* t) { return qobject_cast<wPOP*>(t) != nullptr; }},
-        {"ImageViewer5", [](QWidget* t) { return qobject_cast<wNarrativeDevice*>(t) != nullptr; }},
-        {"ImageViewer6", [](QWidget* t) { return qobject_cast<wPointOfView*>(t) != nullptr; }},
-        {"ImageViewer7", [](QWidget* t) { return qobject_cast<wSceneEventSynthesis*>(t) != nullptr; }},
-        {"ImageViewer8", [](QWidget* t) { return qobject_cast<wFiveCommandments*>(t) != nullptr; }},
-        {"ImageViewer9", [](QWidget* t) { return qobject_cast<wAvatarDevelopment*>(t) != nullptr; }},
-        {"ImageViewer11", [](QWidget* t) { return qobject_cast<wTropes*>(t) != nullptr; }},
-    };
     wStart* w = openStartWindow();
-    for (const auto& [tile, isOfTool] : tiles) {
+    for (const auto& [tile, isOfTool] : kToolTiles) {
         SCOPED_TRACE(tile);
         for (QWidget* t : otherWindows())
             t->close();
@@ -238,6 +241,68 @@ TEST_F(StartWindow, EachPressOnAToolTileOpensAnotherWindowOfThatTool)
         }
         EXPECT_NE(otherWindows().at(0), otherWindows().at(1));
     }
+}
+
+TEST_F(StartWindow, TheKeyboardAloneReachesEveryTileAndReturnOrSpaceOpensItsTool)
+{
+    wStart* w = openStartWindow();
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    for (const auto& [tile, isOfTool] : kToolTiles) {
+        SCOPED_TRACE(tile);
+        ImageViewer* v = viewer(w, tile);
+        // Tab from the tile before it in the ring.
+        v->previousInFocusChain()->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < 20 && QApplication::focusWidget() != v; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), v);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+            for (QWidget* t : otherWindows())
+                t->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QTest::keyClick(v, key);
+            ASSERT_EQ(otherWindows().size(), 1) << key;
+            EXPECT_TRUE(isOfTool(otherWindows().first())) << key;
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            v->setFocus(Qt::TabFocusReason);
+        }
+        // A key held down opens one window.
+        for (QWidget* t : otherWindows())
+            t->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(v, &repeat);
+        EXPECT_TRUE(otherWindows().isEmpty());
+    }
+    for (QWidget* t : otherWindows())
+        t->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The logo opens nothing by key either.
+    ImageViewer* logo = viewer(w, "ImageViewer10");
+    logo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(logo, Qt::Key_Return);
+    QTest::keyClick(logo, Qt::Key_Space);
+    EXPECT_TRUE(otherWindows().isEmpty());
+}
+
+TEST_F(StartWindow, AFocusedTileShowsTheFocusMark)
+{
+    wStart* w = openStartWindow();
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    ImageViewer* v = viewer(w, "ImageViewer5");
+    viewer(w, "ImageViewer4")->setFocus(Qt::TabFocusReason);
+    const QImage without = v->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), v);
+    const QImage with = v->grab().toImage();
+    // The style's mark over the picture, gone with the focus.
+    EXPECT_NE(with, without);
+    QTest::keyClick(v, Qt::Key_Tab);
+    EXPECT_EQ(v->grab().toImage(), without);
 }
 
 TEST_F(StartWindow, ClosingItLeavesTheToolWindowsOpenAndUsable)

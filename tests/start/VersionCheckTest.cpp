@@ -241,7 +241,7 @@ TEST_F(VersionCheckFetch, ANewerVersionIsAnnouncedAndTheWebsiteOpensOnRequest)
 
     ASSERT_EQ(messages->messages().size(), 1);
     const MessageDialogRequest& notice = messages->messages().first().dialog;
-    EXPECT_EQ(notice.message, QStringLiteral("Update avialable"));
+    EXPECT_EQ(notice.message, QStringLiteral("Update available"));
     EXPECT_EQ(notice.actionCaption, QStringLiteral("Visit website"));
     EXPECT_TRUE(notice.cancelVisible);
     EXPECT_EQ(notice.icon, DialogIcon::Caution);
@@ -262,7 +262,7 @@ TEST_F(VersionCheckFetch, CancelOpensNoBrowserAndTheNoticeComesBackAtTheNextOpen
     ScopedVersionPage page(pageOf(server));
     messages->answerNext(DialogButton::Cancel);
     wStart* first = openAndWaitForTheCheck();
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Update avialable")});
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Update available")});
     EXPECT_TRUE(opened.isEmpty());
 
     delete first;
@@ -278,7 +278,7 @@ TEST_F(VersionCheckFetch, AnErrorStatusIsReadLikeAnyReply)
     ScopedVersionPage page(pageOf(server));
     messages->answerNext(DialogButton::Cancel);
     openAndWaitForTheCheck();
-    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Update avialable")});
+    EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("Update available")});
 }
 
 TEST_F(VersionCheckFetch, NoNoticeForTheSameVersionOrABrokenReply)

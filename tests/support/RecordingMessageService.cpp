@@ -1,13 +1,20 @@
 #include "RecordingMessageService.h"
 
+void RecordingMessageService::record(RecordedMessage message)
+{
+    m_messages.append(std::move(message));
+    if (m_probe)
+        m_probe(m_messages.last());
+}
+
 void RecordingMessageService::plainMessage(const QString& text)
 {
-    m_messages.append({RecordedMessage::Kind::Plain, text, QString(), {}, {}});
+    record({RecordedMessage::Kind::Plain, text, QString(), {}, {}});
 }
 
 DialogButton RecordingMessageService::messageDialog(const MessageDialogRequest& request)
 {
-    m_messages.append({RecordedMessage::Kind::Dialog, request.message, request.explanation, request, {}});
+    record({RecordedMessage::Kind::Dialog, request.message, request.explanation, request, {}});
     if (m_buttons.empty())
         return DialogButton::Action;
     const DialogButton b = m_buttons.front();
@@ -17,7 +24,7 @@ DialogButton RecordingMessageService::messageDialog(const MessageDialogRequest& 
 
 QString RecordingMessageService::openFile(const FileDialogRequest& request)
 {
-    m_messages.append({RecordedMessage::Kind::OpenFile, request.title, QString(), {}, request});
+    record({RecordedMessage::Kind::OpenFile, request.title, QString(), {}, request});
     if (m_files.empty())
         return QString();
     const QString f = m_files.front();
@@ -27,7 +34,7 @@ QString RecordingMessageService::openFile(const FileDialogRequest& request)
 
 QString RecordingMessageService::saveFile(const FileDialogRequest& request)
 {
-    m_messages.append({RecordedMessage::Kind::SaveFile, request.title, QString(), {}, request});
+    record({RecordedMessage::Kind::SaveFile, request.title, QString(), {}, request});
     if (m_files.empty())
         return QString();
     const QString f = m_files.front();
@@ -41,6 +48,15 @@ QStringList RecordingMessageService::texts() const
     for (const RecordedMessage& m : m_messages)
         if (m.kind == RecordedMessage::Kind::Plain || m.kind == RecordedMessage::Kind::Dialog)
             t << m.text;
+    return t;
+}
+
+MessageBoxes RecordingMessageService::textsWithExplanations() const
+{
+    MessageBoxes t;
+    for (const RecordedMessage& m : m_messages)
+        if (m.kind == RecordedMessage::Kind::Plain || m.kind == RecordedMessage::Kind::Dialog)
+            t << qMakePair(m.text, m.explanation);
     return t;
 }
 

@@ -6,10 +6,12 @@
 #include "MessageService.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 struct RecordedMessage {
@@ -20,6 +22,9 @@ struct RecordedMessage {
     MessageDialogRequest dialog;
     FileDialogRequest file;
 };
+
+// Boxes as their text and explanation: {{"Ooops - ...", "It may ..."}}.
+using MessageBoxes = QList<QPair<QString, QString>>;
 
 class RecordingMessageService : public MessageService {
 public:
@@ -35,13 +40,22 @@ public:
     // is cancelled ("").
     void answerNextFile(const QString& path) { m_files.push_back(path); }
 
+    // Runs at every box and file dialog while it is shown, before it is
+    // answered: a test sees what the program holds open meanwhile.
+    void whileShown(std::function<void(const RecordedMessage&)> probe) { m_probe = std::move(probe); }
+
     const QList<RecordedMessage>& messages() const { return m_messages; }
     // The text of every box in order: a plain box's text, a dialog's message.
     QStringList texts() const;
+    // The same with each box's explanation (empty for a plain box).
+    MessageBoxes textsWithExplanations() const;
     void clear() { m_messages.clear(); }
 
 private:
+    void record(RecordedMessage message);
+
     QList<RecordedMessage> m_messages;
+    std::function<void(const RecordedMessage&)> m_probe;
     std::deque<DialogButton> m_buttons;
     std::deque<QString> m_files;
 };

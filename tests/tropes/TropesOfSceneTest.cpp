@@ -5,13 +5,19 @@
 #include "RadioGroup.h"
 #include "TableWriteLog.h"
 #include "TropesFixture.h"
+#include "WidgetDriver.h"
 #include "ctTextareaEnlarge.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QHash>
 #include <QTabWidget>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +37,10 @@ protected:
         form->outcomeybna()->setSelectedIndex(choice);
     }
     void pressTrope() { form->btnActionTrope()->click(); }
+    // What the event loop does once a call has returned.
+    static void settle() { QCoreApplication::sendPostedEvents(); }
+    QTreeWidgetItem* current() const { return tropes()->currentItem(); }
+    qint64 currentTag() const { return current() ? current()->data(0, RowTagRole).toLongLong() : -1; }
     // nr|trope of the scene's rows, by number and key.
     static QStringList Stored(qint64 scene)
     {
@@ -186,6 +196,59 @@ TEST_F(TropesOfScene, UpdateStoresTheEditorWithTheShownNumberAndTheScene)
     EXPECT_EQ(SelectedTag(tropes()), -1);
 }
 
+TEST_F(TropesOfScene, UpdateOfATropeDeletedElsewhereIsToldAndKeepsTheEntriesForAdd)
+{
+    const qint64 scene = AddScene(QStringLiteral("S"));
+    AddTrope(scene, 1, QStringLiteral("a"));
+    const qint64 b = AddTrope(scene, 2, QStringLiteral("b"));
+    open();
+    choose(scene);
+    pickTrope(b);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM TropeTropes WHERE id=?"), {b});
+    const QStringList before = Snapshot();
+    typeTrope(QStringLiteral("b2"), QStringLiteral("new"), 1);
+    form->devfrom()->setText(QStringLiteral("hope"));
+    form->devto()->setText(QStringLiteral("despair"));
+
+    pressTrope();
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this trope no longer exists!", "It may have been deleted in another window."}}));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(listed(), QStringList{"1|a"});
+    EXPECT_EQ(form->idTrope(), 0);
+    EXPECT_EQ(form->btnActionTrope()->text(), QStringLiteral("Add!"));
+    EXPECT_FALSE(form->btnDeleteTrope()->isEnabled());
+    EXPECT_EQ(form->trope()->text(), QStringLiteral("b2"));
+    EXPECT_EQ(form->ctOutcome()->ta()->toPlainText(), QStringLiteral("new"));
+    EXPECT_EQ(form->outcomeybna()->SelectedIndex(), 1);
+    EXPECT_EQ(form->devto()->text(), QStringLiteral("despair"));
+
+    messages->clear();
+    pressTrope();
+    EXPECT_EQ(Stored(scene), (QStringList{"1|a", "2|b2"}));
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(TropesOfScene, FeaturesTypedIntoATropeDeletedElsewhereAreToldOnceAndStay)
+{
+    const qint64 scene = AddScene(QStringLiteral("S"));
+    const qint64 t = AddTrope(scene, 1, QStringLiteral("t"));
+    open();
+    choose(scene);
+    pickTrope(t);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM TropeTropes WHERE id=?"), {t});
+    const QStringList before = Snapshot();
+    form->tpTrope()->setCurrentIndex(1);
+    TypeText(form->ctFeatures()->ta(), QStringLiteral("bold"));
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this trope no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
+    EXPECT_EQ(form->ctFeatures()->ta()->toPlainText(), QStringLiteral("bold"));
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(TropesOfScene, TheFeaturesAreStoredAtEveryChangeOnlyWhileATropeIsShown)
 {
     const qint64 scene = AddScene(QStringLiteral("S"));
@@ -241,6 +304,7 @@ TEST_F(TropesOfScene, AMoveStoresOneToNInTheNewOrderAndLeavesTheMovedRowHighligh
 
     pickTrope(c); // the press that starts the drag
     ASSERT_TRUE(form->lbTropes()->moveRow(2, 0));
+    settle();
 
     EXPECT_EQ(Stored(scene), (QStringList{"1|c", "2|a", "3|b"}));
     EXPECT_EQ(listed(), (QStringList{"1|c", "2|a", "3|b"}));
@@ -273,6 +337,7 @@ TEST_F(TropesOfScene, AFailedRenumberingRollsBackAndLeavesNoMovePending)
 
     pickTrope(a);
     form->lbTropes()->moveRow(0, 2);
+    settle();
 
     EXPECT_EQ(messages->texts(), QStringList{"DB Error: refused by the test"});
     EXPECT_EQ(Snapshot(), before);
@@ -282,6 +347,118 @@ TEST_F(TropesOfScene, AFailedRenumberingRollsBackAndLeavesNoMovePending)
     pickTrope(b);
     EXPECT_EQ(form->idTrope(), b);
     EXPECT_EQ(Snapshot(), before);
+}
+
+// Moves of six tropes, each (from, to); "settled" when the event loop runs
+// after each move, else the moves follow one another at once, as a drop
+// handler's would.
+struct MovesCase {
+    const char* name;
+    std::vector<std::pair<int, int>> moves;
+    bool settled;
+};
+void PrintTo(const MovesCase& c, std::ostream* os) { *os << c.name; }
+
+class TropeMoves : public TropesOfScene, public ::testing::WithParamInterface<MovesCase> {};
+
+TEST_P(TropeMoves, EndNumberedOneToNInTheListOrderWithTheLastMovedRowCurrent)
+{
+    const qint64 scene = AddScene(QStringLiteral("S"));
+    QStringList order;
+    QHash<QString, qint64> ids;
+    for (const char* t : {"a", "b", "c", "d", "e", "f"}) {
+        const QString name = QString::fromLatin1(t);
+        ids.insert(name, AddTrope(scene, order.size() * 2 + 1, name));
+        order << name;
+    }
+    open();
+    choose(scene);
+    const auto numbered = [&order] {
+        QStringList out;
+        for (int i = 0; i < order.size(); ++i)
+            out << QString::number(i + 1) + QLatin1Char('|') + order.at(i);
+        return out;
+    };
+
+    QString lastMoved;
+    const auto expectSettled = [&] {
+        settle();
+        EXPECT_EQ(Stored(scene), numbered());
+        EXPECT_EQ(listed(), numbered());
+        EXPECT_EQ(SelectedTag(tropes()), ids.value(lastMoved));
+        EXPECT_EQ(currentTag(), ids.value(lastMoved));
+        EXPECT_EQ(form->DragPosition(), -1);
+        expectEmptyTropeEditor();
+    };
+    for (const auto& [from, to] : GetParam().moves) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        lastMoved = order.takeAt(from);
+        order.insert(to, lastMoved);
+        ASSERT_TRUE(form->lbTropes()->moveRow(from, to));
+        if (GetParam().settled)
+            expectSettled();
+    }
+    expectSettled();
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TropeMoves,
+                         ::testing::Values(MovesCase{"TwoAtOnce", {{5, 0}, {5, 1}}, false},
+                                           MovesCase{"FourAtOnce", {{0, 5}, {1, 4}, {5, 0}, {2, 3}}, false},
+                                           MovesCase{"ThreeOneAfterTheOther", {{5, 0}, {5, 1}, {0, 5}}, true},
+                                           MovesCase{"TheSameRowTwice", {{2, 4}, {4, 0}}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TropesOfScene, AfterAMoveTheArrowKeysGoOnFromTheMovedRow)
+{
+    const qint64 scene = AddScene(QStringLiteral("S"));
+    QList<qint64> ids;
+    for (const char* t : {"a", "b", "c", "d", "e", "f"})
+        ids << AddTrope(scene, ids.size() + 1, QString::fromLatin1(t));
+    open();
+    choose(scene);
+    form->tpSceneTropes()->setCurrentIndex(1);
+    GiveFocus(tropes());
+
+    pickTrope(ids.at(4)); // "e"
+    ASSERT_TRUE(form->lbTropes()->moveRow(4, 1));
+    settle();
+    EXPECT_EQ(listed(), (QStringList{"1|a", "2|e", "3|b", "4|c", "5|d", "6|f"}));
+    EXPECT_EQ(currentTag(), ids.at(4));
+
+    PressKey(tropes(), Qt::Key_Down);
+    PressKey(tropes(), Qt::Key_Down);
+    EXPECT_EQ(currentTag(), ids.at(2)); // "c", two below the moved row
+    EXPECT_EQ(SelectedTag(tropes()), ids.at(2));
+    EXPECT_EQ(form->idTrope(), ids.at(2));
+    EXPECT_EQ(form->trope()->text(), QStringLiteral("c"));
+    PressKey(tropes(), Qt::Key_Up);
+    EXPECT_EQ(form->idTrope(), ids.at(1));
+    EXPECT_EQ(form->trope()->text(), QStringLiteral("b"));
+}
+
+TEST_F(TropesOfScene, ASelectionChangeBeforeTheRenumberingRenumbersInsteadOfLoading)
+{
+    const qint64 scene = AddScene(QStringLiteral("S"));
+    const qint64 a = AddTrope(scene, 1, QStringLiteral("a"));
+    const qint64 b = AddTrope(scene, 2, QStringLiteral("b"));
+    const qint64 c = AddTrope(scene, 3, QStringLiteral("c"));
+    open();
+    choose(scene);
+
+    ASSERT_TRUE(form->lbTropes()->moveRow(2, 0)); // "c" first
+    EXPECT_GE(form->DragPosition(), 0);
+    pickTrope(b); // before the renumbering has run
+    EXPECT_EQ(form->idTrope(), 0);
+    settle();
+
+    EXPECT_EQ(Stored(scene), (QStringList{"1|c", "2|a", "3|b"}));
+    EXPECT_EQ(SelectedTag(tropes()), c);
+    EXPECT_EQ(currentTag(), c);
+    EXPECT_EQ(form->DragPosition(), -1);
+    expectEmptyTropeEditor();
+    pickTrope(a);
+    EXPECT_EQ(form->trope()->text(), QStringLiteral("a"));
 }
 
 TEST_F(TropesOfScene, WithoutASceneTheTropeEditorIsDisabledAndOlderTropesWithoutOneStay)

@@ -109,9 +109,9 @@ TEST_F(TropesReportPage, TheTropeBlocksFollowTheirNumbersWithNoDataWhereTheyAreE
                                        1, QStringLiteral("calm"), QStringLiteral("panic"), QStringLiteral("a\nb")),
               QStringLiteral("<h2>Trope 2: second</h2>\n<h3>Basic data</h3>\n<ul>\n<li>Micro strategy: second</li>\n"
                              "<li>Does the microstrategy succeed? No, and</li>\n<li>Outcome: line 1\nline 2</li>\n"
-                             "<li>Value shift: Form calm to panic</li>\n</ul>\n<h3>Essential features:</h3>\n"
+                             "<li>Value shift: From calm to panic</li>\n</ul>\n<h3>Essential features:</h3>\n"
                              "<p>a<br>b</p>\n<hr>\n"));
-    EXPECT_TRUE(blocks.contains(QStringLiteral("<li>Value shift: Form [No data] to [No data]</li>")));
+    EXPECT_TRUE(blocks.contains(QStringLiteral("<li>Value shift: From [No data] to [No data]</li>")));
     EXPECT_TRUE(blocks.contains(QStringLiteral("<p>[No data]</p>")));
     EXPECT_TRUE(blocks.contains(QStringLiteral("<li>Outcome: </li>")));
     EXPECT_TRUE(blocks.contains(QStringLiteral("<li>Does the microstrategy succeed? N/A</li>")));
