@@ -313,6 +313,11 @@ void SpellHighlighter::contentsChange(int from, int removed, int added)
     // A key in the cursor's paragraph: its layout formats stay as they are.
     if (sameParagraphs && first == last && first.userState() == kChecked && first == m_area->textCursor().block()
         && !composing(first) && marksOf(first).isEmpty()) {
+        // The marks dropped before this key go now: the document moves every
+        // cursor it holds at each key, so keys that come faster than the
+        // event loop runs would pile them up. Safe here, as the document is
+        // not emptying itself: its new paragraph would not be checked.
+        m_dropped.clear();
         checkAroundChange(first, from - first.position(), added);
         return;
     }

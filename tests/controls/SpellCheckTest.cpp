@@ -315,6 +315,33 @@ TEST_F(Spelling, EditsInsideAParagraphLeaveTheMarksOfAWholeCheck)
     }
 }
 
+// Keys that come faster than the event loop runs, each making a word wrong
+// or right again, and the text emptied and filled between them.
+TEST_F(Spelling, KeysFasterThanTheEventLoopLeaveTheRightMarks)
+{
+    GiveFocus(plain);
+    TypeText(plain, QStringLiteral("The wniter counted the lanterns again"));
+    QTextCursor c = plain->textCursor();
+    c.setPosition(int(plain->toPlainText().indexOf(QStringLiteral("lanterns"))) + 3);
+    plain->setTextCursor(c);
+    for (int i = 0; i < 200; ++i) {
+        TypeText(plain, QStringLiteral("a"));
+        ASSERT_EQ(UnderlinedWords(plain), (QStringList{"wniter", "lanaterns"})) << "key " << i;
+        PressKey(plain, Qt::Key_Backspace);
+        ASSERT_EQ(UnderlinedWords(plain), QStringList{"wniter"}) << "key " << i;
+    }
+    TypeText(plain, QStringLiteral("a"));
+    plain->clear();
+    EXPECT_TRUE(UnderlinedWords(plain).isEmpty());
+    TypeText(plain, QStringLiteral("Teh end"));
+    plain->setPlainText(QStringLiteral("Once mroe"));
+    plain->moveCursor(QTextCursor::End);
+    TypeText(plain, QStringLiteral(" agian"));
+    EXPECT_EQ(UnderlinedWords(plain), (QStringList{"mroe", "agian"}));
+    SettleSpelling();
+    EXPECT_EQ(UnderlinedWords(plain), (QStringList{"mroe", "agian"}));
+}
+
 TEST_F(Spelling, ComposedTextIsCheckedOnceTheInputMethodHasCommittedIt)
 {
     GiveFocus(plain);
