@@ -8,15 +8,89 @@
 
 #include <enchant.h>
 
+#include <dlfcn.h>
+
+#include <mutex>
+#include <type_traits>
+
+namespace {
+
+// Enchant's functions, from the library loaded by the first checker's
+// loader thread: the program's start does not load it, nor the dictionary
+// modules it brings. Once loaded it stays for the run.
+struct EnchantLibrary {
+    decltype(&enchant_broker_init) broker_init = nullptr;
+    decltype(&enchant_broker_free) broker_free = nullptr;
+    decltype(&enchant_broker_dict_exists) broker_dict_exists = nullptr;
+    decltype(&enchant_broker_request_dict) broker_request_dict = nullptr;
+    decltype(&enchant_broker_free_dict) broker_free_dict = nullptr;
+    decltype(&enchant_dict_check) dict_check = nullptr;
+    decltype(&enchant_dict_suggest) dict_suggest = nullptr;
+    decltype(&enchant_dict_free_string_list) dict_free_string_list = nullptr;
+    decltype(&enchant_dict_add) dict_add = nullptr;
+    decltype(&enchant_dict_add_to_session) dict_add_to_session = nullptr;
+
+    // The library, or null when it cannot be loaded (why tells why).
+    static const EnchantLibrary* Get(QString& why);
+
+private:
+    bool load(void* library);
+};
+
+constexpr const char* kEnchantLibrary = "libenchant-2.so.2";
+
+bool EnchantLibrary::load(void* library)
+{
+    bool all = true;
+    auto resolve = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        all = all && function;
+    };
+    resolve(broker_init, "enchant_broker_init");
+    resolve(broker_free, "enchant_broker_free");
+    resolve(broker_dict_exists, "enchant_broker_dict_exists");
+    resolve(broker_request_dict, "enchant_broker_request_dict");
+    resolve(broker_free_dict, "enchant_broker_free_dict");
+    resolve(dict_check, "enchant_dict_check");
+    resolve(dict_suggest, "enchant_dict_suggest");
+    resolve(dict_free_string_list, "enchant_dict_free_string_list");
+    resolve(dict_add, "enchant_dict_add");
+    resolve(dict_add_to_session, "enchant_dict_add_to_session");
+    return all;
+}
+
+const EnchantLibrary* EnchantLibrary::Get(QString& why)
+{
+    static std::mutex mutex;
+    static EnchantLibrary library;
+    static bool tried = false;
+    static bool loaded = false;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!tried) {
+        tried = true;
+        if (void* handle = dlopen(kEnchantLibrary, RTLD_NOW | RTLD_LOCAL)) {
+            loaded = library.load(handle);
+            if (!loaded)
+                dlclose(handle);
+        }
+    }
+    if (!loaded)
+        why = QStringLiteral("the Enchant library (%1) cannot be loaded").arg(QLatin1String(kEnchantLibrary));
+    return loaded ? &library : nullptr;
+}
+
+} // namespace
+
 struct SpellChecker::Enchant {
+    const EnchantLibrary* lib = nullptr;
     EnchantBroker* broker = nullptr;
     EnchantDict* dict = nullptr;
     ~Enchant()
     {
         if (dict)
-            enchant_broker_free_dict(broker, dict);
+            lib->broker_free_dict(broker, dict);
         if (broker)
-            enchant_broker_free(broker);
+            lib->broker_free(broker);
     }
 };
 
@@ -90,15 +164,16 @@ SpellChecker::SpellChecker(const QStringList& languages, QObject* parent)
         auto loaded = std::make_unique<Loaded>();
         loaded->enchant = std::make_unique<Enchant>();
         Enchant& e = *loaded->enchant;
-        e.broker = enchant_broker_init();
-        if (!e.broker) {
+        // Without the library, Get has said why.
+        e.lib = EnchantLibrary::Get(loaded->why);
+        if (e.lib && !(e.broker = e.lib->broker_init())) {
             loaded->why = QStringLiteral("Enchant could not start");
-        } else {
+        } else if (e.lib) {
             for (const QString& language : languages) {
                 const QByteArray tag = language.toUtf8();
-                if (!enchant_broker_dict_exists(e.broker, tag.constData()))
+                if (!e.lib->broker_dict_exists(e.broker, tag.constData()))
                     continue;
-                e.dict = enchant_broker_request_dict(e.broker, tag.constData());
+                e.dict = e.lib->broker_request_dict(e.broker, tag.constData());
                 if (e.dict) {
                     loaded->language = language;
                     break;
@@ -160,7 +235,7 @@ bool SpellChecker::isCorrect(const QString& word)
         return *known;
     const QByteArray utf8 = w.toUtf8();
     // A failure of the check counts as correct: nothing is marked.
-    const bool correct = enchant_dict_check(m_enchant->dict, utf8.constData(), utf8.size()) <= 0;
+    const bool correct = m_enchant->lib->dict_check(m_enchant->dict, utf8.constData(), utf8.size()) <= 0;
     m_verdicts.insert(w, correct);
     return correct;
 }
@@ -172,11 +247,11 @@ QStringList SpellChecker::suggestions(const QString& word, int max)
         return out;
     const QByteArray utf8 = normalized(word).toUtf8();
     size_t count = 0;
-    char** list = enchant_dict_suggest(m_enchant->dict, utf8.constData(), utf8.size(), &count);
+    char** list = m_enchant->lib->dict_suggest(m_enchant->dict, utf8.constData(), utf8.size(), &count);
     for (size_t i = 0; list && i < count && out.size() < max; ++i)
         out << QString::fromUtf8(list[i]);
     if (list)
-        enchant_dict_free_string_list(m_enchant->dict, list);
+        m_enchant->lib->dict_free_string_list(m_enchant->dict, list);
     return out;
 }
 
@@ -189,7 +264,7 @@ void SpellChecker::accept(const QString& word, bool forTheRunAlone)
     if (!isReady() || word.isEmpty())
         return;
     const QByteArray utf8 = normalized(word).toUtf8();
-    (forTheRunAlone ? enchant_dict_add_to_session : enchant_dict_add)(m_enchant->dict, utf8.constData(), utf8.size());
+    (forTheRunAlone ? m_enchant->lib->dict_add_to_session : m_enchant->lib->dict_add)(m_enchant->dict, utf8.constData(), utf8.size());
     // The word's forms in other letter case may have changed with it.
     m_verdicts.clear();
     emit WordsAccepted(word);

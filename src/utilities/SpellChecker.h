@@ -8,10 +8,11 @@
 // run: every word counts as correct, nothing is suggested, and the log says
 // once why.
 //
-// The dictionary loads on a thread of its own, begun by the first call of
-// Program() (the first spell-checked area), so that neither the start nor
-// the opening of a window waits for it; until it is loaded every word counts
-// as correct and Ready() tells when it is. Everything else runs on the
+// The Enchant library and the dictionary load on a thread of their own,
+// begun by the first call of Program() (the first spell-checked area), so
+// that neither the start nor the opening of a window waits for them; until
+// the dictionary is loaded every word counts as correct and Ready() tells
+// when it is. Everything else runs on the
 // user-interface thread. The checker reads and writes no database.
 
 #include <QHash>
