@@ -140,13 +140,13 @@ void SpellChecker::Restart(const QStringList& languages)
     replaceProgramChecker(languages.isEmpty() ? DefaultLanguages() : languages);
 }
 
-QStringList SpellChecker::DefaultLanguages()
+QStringList SpellChecker::DefaultLanguages() { return LanguagesFor(QLocale::system().name()); }
+
+QStringList SpellChecker::LanguagesFor(const QString& localeName)
 {
     QStringList languages;
-    const QString system = QLocale::system().name();
-    // The "C" locale names no language.
-    if (system.contains(QLatin1Char('_')))
-        languages << system;
+    if (localeName.contains(QLatin1Char('_')))
+        languages << localeName;
     if (!languages.contains(QStringLiteral("en_US")))
         languages << QStringLiteral("en_US");
     return languages;

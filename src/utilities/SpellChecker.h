@@ -39,6 +39,8 @@ public:
     static void Restart(const QStringList& languages = {});
     // The languages the program tries: the system locale's, then en_US.
     static QStringList DefaultLanguages();
+    // The same for a locale of the name ("de_DE"; "C" names no language).
+    static QStringList LanguagesFor(const QString& localeName);
 
     explicit SpellChecker(const QStringList& languages, QObject* parent = nullptr);
     ~SpellChecker() override;
