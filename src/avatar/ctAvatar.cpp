@@ -294,7 +294,7 @@ const ControlSpec kControls[] = {
     // Notes, then the avatar's data on the first page.
     {.name = "AvatarNotes", .make = Make<qlnTextArea>, .parent = "tabNotes", .rect = {20, 439, 724, 181},
      .tabIndex = 0, .hint = "Notes about your avatar: What did you learn while developing them?", .table = "Avatar",
-     .init = StyleScrollingTextArea},
+     .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "GroupBox9", .make = Make<QGroupBox>, .parent = "tabAvatar", .rect = {20, 439, 724, 160},
      .tabIndex = 16, .text = "Avatar data"},
     {.name = "AvatarAge", .make = Make<QLineEdit>, .parent = "GroupBox9", .rect = {680, 470, 44, 22}, .tabIndex = 4,
@@ -382,7 +382,7 @@ const ControlSpec kControls[] = {
     {.name = "Button3", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox12", .rect = {694, 588, 30, 20},
      .tabIndex = 16, .text = "..."},
     {.name = "SAMExperience", .make = Make<qlnTextArea>, .parent = "GroupBox12", .rect = {40, 588, 642, 20},
-     .tabIndex = 17, .table = "Avatar", .init = StyleScrollingTextArea},
+     .tabIndex = 17, .table = "Avatar", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
 
     // Archetype: the chooser's box, then the list above it.
     {.name = "GroupBox14", .make = Make<QGroupBox>, .parent = "tabArchetype", .rect = {20, 520, 724, 105},

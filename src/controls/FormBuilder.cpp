@@ -8,6 +8,8 @@
 #include "qlnOpening.h"
 #include "qlnPopup.h"
 #include "RadioGroup.h"
+#include "SelectionHiding.h"
+#include "SpellHighlighter.h"
 #include "qlnTextArea.h"
 
 #include <QAbstractButton>
@@ -233,6 +235,15 @@ QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<co
             applyAlignment(w, spec.align);
         if (spec.init)
             spec.init(w);
+        if (spec.spellCheck || spec.hideSelection) {
+            auto* area = qobject_cast<QPlainTextEdit*>(w);
+            if (!area)
+                throw MissingObject(QStringLiteral("text area ") + name);
+            if (spec.spellCheck)
+                SpellHighlighter::Attach(area);
+            if (spec.hideSelection)
+                HideSelectionWithoutFocus(area);
+        }
 
         byName.insert(name, w);
         made.append(w);

@@ -194,7 +194,7 @@ const ControlSpec kControls[] = {
     {.name = "Label4", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 397, 115, 20}, .anchors = kLT,
      .text = "Source", .init = StyleFormLabel},
     {.name = "annotations", .make = Make<QPlainTextEdit>, .parent = "GroupBox3", .rect = {60, 557, 651, 47},
-     .anchors = kLTB, .tabIndex = 13, .init = StyleScrollingTextArea},
+     .anchors = kLTB, .tabIndex = 13, .init = StyleScrollingTextArea, .spellCheck = true},
     {.name = "Label7", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 525, 115, 20}, .anchors = kLT,
      .text = "Your annotations", .init = StyleFormLabel},
     {.name = "btnAction", .make = Make<QPushButton>, .parent = "GroupBox3", .rect = {611, 616, 100, 20},
