@@ -42,9 +42,14 @@ int main(int argc, char** argv)
         return 5;
     }
     sqlite3_bind_int64(read, 1, id);
-    char text[4096] = "";
+    /* The column's text, of any length, with room for the typed key. */
+    const char* stored = "";
     if (sqlite3_step(read) == SQLITE_ROW && sqlite3_column_text(read, 0))
-        snprintf(text, sizeof text - 2, "%s", (const char*)sqlite3_column_text(read, 0));
+        stored = (const char*)sqlite3_column_text(read, 0);
+    char* text = malloc(strlen(stored) + 2);
+    if (!text)
+        return 8;
+    strcpy(text, stored);
     sqlite3_finalize(read);
 
     snprintf(sql, sizeof sql, "UPDATE %s SET %s=? WHERE id=?", argv[2], argv[3]);
@@ -73,5 +78,6 @@ int main(int argc, char** argv)
     }
     sqlite3_finalize(update);
     sqlite3_close(h);
+    free(text);
     return 0;
 }

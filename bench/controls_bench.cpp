@@ -10,6 +10,16 @@
 //   KeystrokeUnbound  the framework's own editing of a key in a plain
 //              QPlainTextEdit: alone, after a committed write, and with the
 //              same write inside its change event;
+//   KeystrokeSpelling  the keystroke with the area's spell checking off
+//              (spell:0, today's) and on (spell:1), in the benchmark's short
+//              text (text:0), inside a paragraph of 1,500 characters
+//              (text:1) and at the end of a text of 200,000 characters in
+//              paragraphs (text:2), each against its own bare floor on the
+//              same text;
+//   LongTextFill  a stored text of 200,000 characters shown in a text area,
+//              spell checking off and on: from the fill's start until the
+//              area is painted and a key the writer typed meanwhile has
+//              been handled and stored;
 //   Fill30     DisplayQLNData of a form of 30 bound controls, alternating
 //              between two ideas so that every control changes; visible:1
 //              counts the painting that the walk's yields run, visible:0 is
@@ -26,6 +36,8 @@
 #include "ProjectSchema.h"
 #include "Quillnest.h"
 #include "Settings.h"
+#include "SpellChecker.h"
+#include "SpellHighlighter.h"
 #include "qlnContainer.h"
 #include "qlnPopup.h"
 #include "qlnRadioGroup.h"
@@ -157,6 +169,135 @@ void Keystroke(benchmark::State& state)
     state.counters["median_ratio"] = percentile(ms, 0.5) / percentile(bare, 0.5);
 }
 
+// A writer's prose of the length: sentences with a word misspelled now and
+// then, in paragraphs of about 1,500 characters when asked for.
+QString prose(int length, bool paragraphs)
+{
+    static const char* const sentences[] = {
+        "The captain sailed the night sea towards the harbor of the old town. ",
+        "Nobody on the quay had seen the ship since the storm of the last wniter. ",
+        "Mara counted the lanterns, then the men, and found one of each missing. ",
+        "Her brother's letter lay unopened in the pocket of her coat. ",
+        "What if the keeper of the light had lied about the wreck all along? ",
+        "The wind turned, and with it the mood of the whole crowd. ",
+    };
+    QString text;
+    int inParagraph = 0;
+    for (int i = 0; text.size() < length; ++i) {
+        const QString sentence = QString::fromLatin1(sentences[i % 6]);
+        if (paragraphs && inParagraph + sentence.size() > 1500) {
+            text.chop(1);
+            text += QLatin1Char('\n');
+            inParagraph = 0;
+        }
+        text += sentence;
+        inParagraph += int(sentence.size());
+    }
+    text.truncate(length);
+    return text;
+}
+
+// Until the area's spell checking has nothing left for idle time.
+void settleSpelling(qlnTextArea* area)
+{
+    SpellChecker::Program().waitLoaded();
+    QApplication::processEvents();
+    while (SpellHighlighter* h = SpellHighlighter::Of(area)) {
+        if (!h->isPending())
+            break;
+        QApplication::processEvents();
+    }
+}
+
+void KeystrokeSpelling(benchmark::State& state)
+{
+    const bool spell = state.range(0) != 0;
+    const int kind = int(state.range(1));
+    const qint64 id = AppState->CurrentProjectID;
+    const QString text = kind == 0   ? QStringLiteral("A writer's premise")
+                         : kind == 1 ? prose(1500, false)
+                                     : prose(200000, true);
+    db.ExecuteSQL(QStringLiteral("UPDATE Idea SET premise=? WHERE id=?"), {text, id});
+    const ControlSpec controls[] = {{.name = "premise", .make = Make<qlnTextArea>, .rect = {10, 10, 500, 200},
+                                     .hint = "Your premise", .spellCheck = spell}};
+    Form form(controls, {520, 220});
+    auto* area = Control<qlnTextArea>(&form, QStringLiteral("premise"));
+    area->dbDisplayData();
+    area->setFocus();
+    settleSpelling(area);
+    if (kind == 1) {
+        // Inside a word in the middle of the paragraph: the key makes it
+        // misspelled and the next one makes it right again.
+        QTextCursor c = area->textCursor();
+        c.setPosition(int(text.indexOf(QStringLiteral("lanterns"), 700)) + 3);
+        area->setTextCursor(c);
+    } else {
+        area->moveCursor(QTextCursor::End);
+    }
+
+    const int keys = kind == 2 ? 500 : 1500;
+    std::vector<double> bare = bareKeystrokes(QStringLiteral("premise"), id, keys);
+    std::vector<double> ms = timeEach(state, [&](bool add) {
+        QKeyEvent press = keyPress(add);
+        QApplication::sendEvent(area, &press);
+    });
+    const DbRowSet stored = db.SelectSQL(QStringLiteral("SELECT premise FROM Idea WHERE id=?"), {id});
+    if (stored.first().text(0) != area->toPlainText())
+        state.SkipWithError("the text area and its column differ");
+    if (spell && !SpellChecker::Program().isReady())
+        state.SkipWithError("no dictionary");
+    form.hide();
+    const std::vector<double> after = bareKeystrokes(QStringLiteral("premise"), id, keys);
+    bare.insert(bare.end(), after.begin(), after.end());
+    if (bare.size() < size_t(2 * keys))
+        state.SkipWithError("bare_keystroke did not run");
+    reportPercentiles(state, ms);
+    state.counters["bare_median_ms"] = percentile(bare, 0.5);
+    state.counters["median_ratio"] = percentile(ms, 0.5) / percentile(bare, 0.5);
+}
+
+void LongTextFill(benchmark::State& state)
+{
+    const bool spell = state.range(0) != 0;
+    // Two ideas of other long texts, shown in turn.
+    qint64 ideas[2];
+    for (int i = 0; i < 2; ++i) {
+        db.ExecuteSQL(QStringLiteral("INSERT INTO Idea (title, premise) VALUES (?, ?)"),
+                      {QStringLiteral("Long %1").arg(i), prose(200000 - i, true)});
+        ideas[i] = db.LastRowID();
+    }
+    const ControlSpec controls[] = {{.name = "premise", .make = Make<qlnTextArea>, .rect = {10, 10, 500, 200},
+                                     .hint = "Your premise", .spellCheck = spell}};
+    Form form(controls, {520, 220});
+    auto* area = Control<qlnTextArea>(&form, QStringLiteral("premise"));
+    area->setFocus();
+    SpellChecker::Program().waitLoaded();
+
+    std::vector<double> ms;
+    int turn = 0;
+    for (auto _ : state) {
+        form.recordContext().CurrentProjectID = ideas[turn ^= 1];
+        const auto t0 = std::chrono::steady_clock::now();
+        area->dbDisplayData();
+        area->repaint();
+        // A key the writer typed as the text came, handled when the loop
+        // next runs.
+        const int length = int(area->document()->characterCount());
+        QCoreApplication::postEvent(area, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                                                        QStringLiteral("a")));
+        while (int(area->document()->characterCount()) == length)
+            QApplication::processEvents();
+        const auto t1 = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(elapsed);
+        ms.push_back(elapsed * 1000.0);
+        settleSpelling(area);
+    }
+    if (spell && !SpellChecker::Program().isReady())
+        state.SkipWithError("no dictionary");
+    reportPercentiles(state, ms);
+}
+
 // The write alone, as a bound control makes it: its prepared UPDATE run
 // with the text and the key, no widget.
 void BoundWrite(benchmark::State& state)
@@ -275,6 +416,13 @@ void Fill30(benchmark::State& state)
 BENCHMARK(Keystroke)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BoundWrite)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(KeystrokeUnbound)->ArgName("mode")->Arg(0)->Arg(1)->Arg(2)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(KeystrokeSpelling)
+    ->ArgNames({"spell", "text"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LongTextFill)->ArgName("spell")->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Fill30)->ArgName("visible")->Arg(1)->Arg(0)->Iterations(500)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

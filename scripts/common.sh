@@ -8,7 +8,7 @@ QN_BUILD_DIR="${QN_BUILD_DIR:-$QN_ROOT/build}"
 
 # Debian packages the build, the tests and the program need.
 QN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libssl-dev libcurl4-openssl-dev
-             libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core)
+             libenchant-2-dev hunspell-en-us libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core)
 
 qn_install_missing() {
   local missing=()

@@ -11,6 +11,7 @@
 #include "HeaderPicture.h"
 #include "PopupRows.h"
 #include "ProgramPictures.h"
+#include "RecordGone.h"
 #include "ReportTemplate.h"
 #include "ShowPrintPreview.h"
 #include "ctAvatarList.h"
@@ -293,7 +294,7 @@ const ControlSpec kControls[] = {
     // Notes, then the avatar's data on the first page.
     {.name = "AvatarNotes", .make = Make<qlnTextArea>, .parent = "tabNotes", .rect = {20, 439, 724, 181},
      .tabIndex = 0, .hint = "Notes about your avatar: What did you learn while developing them?", .table = "Avatar",
-     .init = StyleScrollingTextArea},
+     .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "GroupBox9", .make = Make<QGroupBox>, .parent = "tabAvatar", .rect = {20, 439, 724, 160},
      .tabIndex = 16, .text = "Avatar data"},
     {.name = "AvatarAge", .make = Make<QLineEdit>, .parent = "GroupBox9", .rect = {680, 470, 44, 22}, .tabIndex = 4,
@@ -381,7 +382,7 @@ const ControlSpec kControls[] = {
     {.name = "Button3", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox12", .rect = {694, 588, 30, 20},
      .tabIndex = 16, .text = "..."},
     {.name = "SAMExperience", .make = Make<qlnTextArea>, .parent = "GroupBox12", .rect = {40, 588, 642, 20},
-     .tabIndex = 17, .table = "Avatar", .init = StyleScrollingTextArea},
+     .tabIndex = 17, .table = "Avatar", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
 
     // Archetype: the chooser's box, then the list above it.
     {.name = "GroupBox14", .make = Make<QGroupBox>, .parent = "tabArchetype", .rect = {20, 520, 724, 105},
@@ -531,6 +532,11 @@ void ctAvatar::btnAction_Pressed()
         return;
     }
     const QString caption = m_btnAction->text();
+    if (caption == kAddAvatar && recordContext().CurrentProjectID == 0) {
+        // An avatar of no idea would be stored where no list ever shows it.
+        ShowCautionMessage(QStringLiteral("Ooops - no current project id!"), QStringLiteral("Please select an idea!"));
+        return;
+    }
     if (caption == kAddAvatar)
         dbAddAvatar();
     else if (caption == kUpdateAvatar)
@@ -609,9 +615,12 @@ void ctAvatar::enterNoAvatarState()
 
 void ctAvatar::ShowAvatar()
 {
+    bool found = false;
+    bool read = true;
     try {
         for (const DbRow& row : db.SelectSQL(QStringLiteral("SELECT * FROM Avatar WHERE id=?"),
                                              {recordContext().CurrentAvatarID})) {
+            found = true;
             m_AvatarName->setText(row.text("AvatarName"));
             m_AvatarRole_id->setCurrentIndex(int(PopupIndexOfRowTag(m_AvatarRole_id, row.int64("AvatarRole_id"))));
             m_AvatarSex_id->setCurrentIndex(int(PopupIndexOfRowTag(m_AvatarSex_id, row.int64("AvatarSex_id"))));
@@ -622,6 +631,15 @@ void ctAvatar::ShowAvatar()
         }
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("Error: ") + e.message());
+        read = false;
+    }
+    if (read && !found) {
+        // Picked from a list not refilled since another window deleted it:
+        // the form takes no input for it, and the list no longer offers it.
+        RecordGone::Tell(RecordContext::Table::Avatar);
+        setAvatarID(0);
+        m_ctAvatarList1->ShowAvatars();
+        return;
     }
     DisplayQLNData();
     m_btnAction->setText(kUpdateAvatar);
@@ -663,19 +681,30 @@ void ctAvatar::dbAddAvatar()
     QList<QVariant> values = dataValues();
     values << recordContext().CurrentProjectID;
     qint64 id = 0;
+    bool ideaGone = false;
     try {
         // The row and its idOrigin, or nothing: a row without it would be
-        // made again by the next press.
+        // made again by the next press. An idea deleted in another window
+        // meanwhile takes no avatar.
         Transaction transaction(db);
-        db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (AvatarName, AvatarRole_id, AvatarSex_id, AvatarAge, "
-                                     "AvatarWant, AvatarNeed, AvatarDesire, Idea_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      values);
-        id = db.LastRowID();
-        db.ExecuteSQL(QStringLiteral("UPDATE Avatar SET idOrigin=? WHERE id=?"), {id, id});
-        transaction.commit();
+        ideaGone = !RecordGone::Exists(RecordContext::Table::Idea, recordContext().CurrentProjectID);
+        if (!ideaGone) {
+            db.ExecuteSQL(QStringLiteral("INSERT INTO Avatar (AvatarName, AvatarRole_id, AvatarSex_id, AvatarAge, "
+                                         "AvatarWant, AvatarNeed, AvatarDesire, Idea_id) VALUES (?, ?, ?, ?, ?, ?, "
+                                         "?, ?)"),
+                          values);
+            id = db.LastRowID();
+            db.ExecuteSQL(QStringLiteral("UPDATE Avatar SET idOrigin=? WHERE id=?"), {id, id});
+            transaction.commit();
+        }
     } catch (const DbError& e) {
         // No avatar became current: no bound field keys on a row that is gone.
         MsgBox(QStringLiteral("DB Error: ") + e.message());
+        return;
+    }
+    if (ideaGone) {
+        // The entries stay, for an idea that exists.
+        RecordGone::Tell(RecordContext::Table::Idea, QStringLiteral("Your avatar was not stored."));
         return;
     }
     setCurrentAvatarID(id);

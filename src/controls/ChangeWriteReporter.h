@@ -8,7 +8,8 @@
 // show nothing, and the run ends with the next write that stores. The run
 // is the program's, not a control's: a read-only file or a full disk fails
 // every field alike, and a box per field would take the writer's keys just
-// the same.
+// the same. A write into a record deleted in another window, which stores
+// nothing at every key alike, is a failure of the same kind (Gone).
 //
 // A write started by a button (a save, a delete, an import) does not go
 // through here: it reports each of its failures itself.
@@ -24,6 +25,18 @@ namespace ChangeWriteReporter {
 // that returns normally ends the run of failures through Succeeded. True
 // when the write stored. Failures other than DbError pass to the caller.
 bool Run(const std::function<void()>& write);
+
+// Runs a write into the row of one record that returns the rows it
+// changed: none changed means the record is gone (deleted in another
+// window), told through Gone with the message and its explanation. True
+// when the write stored.
+bool RunOnRecord(const std::function<int()>& write, const QString& message, const QString& explanation);
+
+// A per-change write found its record gone and stored nothing: shows the
+// caution message and its explanation when it is the first failure since
+// the last write that stored, else nothing. Such a write fails at every
+// change alike, as a failed one does, so it is a failure of the same run.
+void Gone(const QString& message, const QString& explanation);
 
 // A per-change write failed: shows "DB Error: " + the message when it is
 // the first failure since the last write that stored, else nothing.

@@ -2,11 +2,14 @@
 
 #include "DisplayDataGuard.h"
 #include "Errors.h"
+#include "PopupWheel.h"
 #include "qlnBinding.h"
 #include "qlnEmbeddedContainer.h"
 #include "qlnOpening.h"
 #include "qlnPopup.h"
 #include "RadioGroup.h"
+#include "SelectionHiding.h"
+#include "SpellHighlighter.h"
 #include "qlnTextArea.h"
 
 #include <QAbstractButton>
@@ -201,6 +204,8 @@ QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<co
         auto* panel = qobject_cast<QTabWidget*>(parent);
         QWidget* w = spec.make(panel ? nullptr : parent);
         w->setObjectName(name);
+        if (auto* popup = qobject_cast<QComboBox*>(w))
+            PopupWheel::Guard(popup);
         if (spec.index >= 0)
             w->setProperty("index", spec.index);
         if (spec.tabIndex >= 0)
@@ -230,6 +235,15 @@ QList<QWidget*> FormBuilder::Build(QWidget* form, QSize designSize, std::span<co
             applyAlignment(w, spec.align);
         if (spec.init)
             spec.init(w);
+        if (spec.spellCheck || spec.hideSelection) {
+            auto* area = qobject_cast<QPlainTextEdit*>(w);
+            if (!area)
+                throw MissingObject(QStringLiteral("text area ") + name);
+            if (spec.spellCheck)
+                SpellHighlighter::Attach(area);
+            if (spec.hideSelection)
+                HideSelectionWithoutFocus(area);
+        }
 
         byName.insert(name, w);
         made.append(w);

@@ -20,8 +20,9 @@
 // title, a popup's or radio group's rows separated by "\n"; put into a
 // bound control without writing), the hint (a text area's Hint, a field's
 // placeholder), the binding (qlnTable, a popup's qlnFldName), the
-// alignment, then runs the row's init. It keeps every control anchored and
-// sets the tab order from the tab indexes. After it, the form connects its
+// alignment, then runs the row's init, and last turns on a text area's
+// spell checking and the hiding of its selection. It keeps every control
+// anchored and sets the tab order from the tab indexes. After it, the form connects its
 // handlers; the window (or the form's own test) then runs RunOpening.
 
 #include "FormPlacement.h"
@@ -61,6 +62,8 @@ struct ControlSpec {
     int index = -1;                              // index in a control array
     Qt::Alignment align = {};
     void (*init)(QWidget* control) = nullptr;    // any other setting
+    bool spellCheck = false;                     // a text area: spelling checked (SpellHighlighter)
+    bool hideSelection = false;                  // a text area: selection hidden without focus
 };
 
 class FormBuilder {

@@ -51,7 +51,7 @@ const ControlSpec kControls[] = {
      .anchors = AnchorLeft | AnchorTop | AnchorRight, .tabIndex = 0, .init = StyleNotBold},
     {.name = "taIdea", .make = Make<QPlainTextEdit>, .parent = "GroupBox1", .rect = {20, 58, 360, 77},
      .anchors = AnchorAll, .tabIndex = 1, .text = "No What-If-Scenario yet. You can set it in 'Idea'.",
-     .init = setUpSummary},
+     .init = setUpSummary, .spellCheck = true},
 };
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace {
 const ControlSpec kControls[] = {
     {.name = "ta", .make = Make<QPlainTextEdit>, .rect = {0, 0, 500, 100}, .anchors = AnchorAll, .tabIndex = 0,
-     .init = StyleLongTextArea},
+     .init = StyleLongTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "ctLblAction1", .make = Make<ctLblAction>, .parent = "ta", .rect = {466, 1, 33, 20},
      .anchors = AnchorTop | AnchorRight},
 };

@@ -5,6 +5,7 @@
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "RecordContext.h"
+#include "RecordGone.h"
 
 #include <QWidget>
 
@@ -147,7 +148,29 @@ void qlnBinding::waitUpdateAhead()
 void qlnBinding::reportUpdateAhead()
 {
     DbStatementRun run = std::move(m_ahead.run);
-    ChangeWriteReporter::Run([&] { run.wait(); });
+    reportWrite([&] { return run.wait(); }, m_ahead.id);
+}
+
+QString qlnBinding::notStoredText() const
+{
+    // A popup or a radio group stores a choice, the text controls a text.
+    if (m_self->inherits("QComboBox") || m_self->inherits("RadioGroup"))
+        return QStringLiteral("Your choice was not stored.");
+    return QStringLiteral("What you typed was not stored.");
+}
+
+void qlnBinding::reportWrite(const std::function<int()>& write, qint64 id)
+{
+    // With no record (a text area's key 0) no row is meant: nothing to tell.
+    if (id == 0 || !m_tableKind) {
+        ChangeWriteReporter::Run([&] { write(); });
+        return;
+    }
+    // There is no insert: a record deleted in another window keeps the
+    // field's text on screen, and the writer hears once that it is not
+    // stored.
+    ChangeWriteReporter::RunOnRecord(write, RecordGone::Message(*m_tableKind),
+                                     RecordGone::Explanation(notStoredText()));
 }
 
 void qlnBinding::settleUpdateAhead()
@@ -165,7 +188,7 @@ void qlnBinding::updateColumn(const QVariant& value)
         if (same)
             return;
     }
-    ChangeWriteReporter::Run([&] { preparedUpdate().execute({value, m_id}); });
+    reportWrite([&] { return preparedUpdate().execute({value, m_id}); }, m_id);
 }
 
 template <class T, class Read>

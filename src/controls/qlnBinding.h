@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -54,7 +55,11 @@ protected:
     static void reportReadError(const DbError& error);
     // "UPDATE <table> SET <column>=? WHERE <key>=?" with the value and the
     // key; a database failure goes to the ChangeWriteReporter, which shows
-    // "DB Error: " with its message for the first failure of a run.
+    // "DB Error: " with its message for the first failure of a run. So does
+    // a write whose key (not 0) no row has, counted where the UPDATE ran:
+    // "Ooops - this idea no longer exists!" (scene, plot turn, avatar) and
+    // "It may have been deleted in another window. What you typed was not
+    // stored." (a popup's or radio group's: "Your choice was not stored.").
     // A write begun ahead (beginUpdateAhead) with the same value, key and
     // statement is this write: its result is reported here, as its own.
     void updateColumn(const QVariant& value);
@@ -92,6 +97,13 @@ private:
     // nothing and raise nothing.
     std::optional<qint64> quietKey() const;
     void reportUpdateAhead();
+    // What the writer hears was not stored when the record is gone: "What
+    // you typed was not stored.", or "Your choice was not stored." from a
+    // popup or a radio group.
+    QString notStoredText() const;
+    // Runs the write of the key's row (it returns the rows changed) and
+    // reports it as updateColumn says.
+    void reportWrite(const std::function<int()>& write, qint64 id);
 
     // A write begun ahead: the run, and what it writes where.
     struct UpdateAhead {

@@ -2,6 +2,7 @@
 
 #include "ControlStyle.h"
 #include "DisplayDataGuard.h"
+#include "SpellHighlighter.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -63,10 +64,11 @@ void qlnTextArea::showHint()
 {
     DisplayDataGuard guard(*this);
     setTextColor(kHintGrey);
+    // Marked before it goes in, so that the spell checking passes it over.
+    m_showingHint = true;
     m_assigningHint = true;
     setPlainText(m_hint);
     m_assigningHint = false;
-    m_showingHint = true;
 }
 
 void qlnTextArea::Event_TextChanged()
@@ -79,6 +81,8 @@ void qlnTextArea::Event_TextChanged()
         setTextColor(kBlack);
         if (!displayData())
             m_isEmptyField = false;
+        if (SpellHighlighter* spelling = SpellHighlighter::Of(this))
+            spelling->Recheck();
     }
     dbUpdate();
     emit TextChanged();
@@ -104,8 +108,9 @@ void qlnTextArea::dbDisplayData()
         DisplayDataGuard guard(*this);
         if (const std::optional<QString> text = readText()) {
             setTextColor(kBlack);
-            setPlainText(*text);
+            // The column's text, not the hint, from its first change on.
             m_showingHint = false;
+            setPlainText(*text);
         }
         if (!m_showingHint && !toPlainText().isEmpty()) {
             m_isEmptyField = false;

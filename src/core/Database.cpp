@@ -602,11 +602,17 @@ bool DbStatement::isPreparedOn(const Database& database) const
     return m_state && m_state->stmt && m_state->h == database.m_handle;
 }
 
-void DbStatement::execute(const QList<QVariant>& values)
+int DbStatement::execute(const QList<QVariant>& values)
 {
     if (!m_state || !m_state->stmt)
         throw DbError(QStringLiteral("The statement is not prepared."), SQLITE_MISUSE);
     sqlite3_stmt* stmt = m_state->stmt;
+    // The connection is held from the step to the count of changed rows, so
+    // that a statement of another thread in between cannot be counted
+    // instead (no mutex where the library has none: it runs on one thread).
+    sqlite3_mutex* connection = sqlite3_db_mutex(m_state->h);
+    sqlite3_mutex_enter(connection);
+    int changed = 0;
     try {
         bindValues(m_state->h, stmt, values);
         int rc;
@@ -614,13 +620,17 @@ void DbStatement::execute(const QList<QVariant>& values)
         }
         if (rc != SQLITE_DONE)
             throw DbError(lastMessage(m_state->h), rc);
+        changed = sqlite3_changes(m_state->h);
     } catch (const DbError&) {
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
+        sqlite3_mutex_leave(connection);
         throw;
     }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    sqlite3_mutex_leave(connection);
+    return changed;
 }
 
 // --- DbStatementRun -----------------------------------------------------------
@@ -630,6 +640,7 @@ struct DbStatementRun::Job {
     QList<QVariant> values;
     std::atomic<bool> done = false;
     std::exception_ptr failure;
+    int changed = 0;
 };
 
 namespace {
@@ -770,13 +781,15 @@ private:
             m_running = true;
             lock.unlock();
             std::exception_ptr failure;
+            int changed = 0;
             try {
-                job->statement.execute(job->values);
+                changed = job->statement.execute(job->values);
             } catch (...) {
                 failure = std::current_exception();
             }
             lock.lock();
             job->failure = std::move(failure);
+            job->changed = changed;
             job->done.store(true, std::memory_order_release);
             m_running = false;
             m_done.notify_all();
@@ -842,13 +855,14 @@ void DbStatementRun::finish() noexcept
         StatementThread::Instance().wait(*m_job);
 }
 
-void DbStatementRun::wait()
+int DbStatementRun::wait()
 {
     if (!m_job)
-        return;
+        return 0;
     StatementThread::Instance().wait(*m_job);
     if (m_job->failure)
         std::rethrow_exception(m_job->failure);
+    return m_job->changed;
 }
 
 // --- Transaction ----------------------------------------------------------------

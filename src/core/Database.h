@@ -117,9 +117,10 @@ public:
     DbStatement() = default;
     // Prepared on this connection, which is open.
     bool isPreparedOn(const Database& database) const;
-    // Runs it with the values bound in order; a failure raises DbError and
-    // leaves the statement ready for the next run.
-    void execute(const QList<QVariant>& values);
+    // Runs it with the values bound in order and returns the number of rows
+    // it changed (0 for an UPDATE whose key no row has); a failure raises
+    // DbError and leaves the statement ready for the next run.
+    int execute(const QList<QVariant>& values);
     // The same run, made on the program's one statement thread while the
     // caller goes on with work of its own (a text area lays out the key's
     // text while the disk commits it); DbStatementRun::wait() ends it.
@@ -136,9 +137,10 @@ private:
 };
 
 // One run begun by DbStatement::start. wait() returns once the run has
-// ended and raises what execute() would have raised (its DbError), at
-// every call; an object that goes unwaited waits (without raising) as it
-// goes.
+// ended, with what execute() would have returned (the rows changed, counted
+// on the statement thread as the run ended) or raising what it would have
+// raised (its DbError), at every call; an object that goes unwaited waits
+// (without raising) as it goes.
 class DbStatementRun {
 public:
     DbStatementRun() = default;
@@ -149,7 +151,7 @@ public:
     DbStatementRun& operator=(const DbStatementRun&) = delete;
 
     bool isBegun() const { return m_job != nullptr; }
-    void wait();
+    int wait();
 
     // A run is likely to begin within a moment (a key is being handled).
     // True when the statement thread is awake to take it at once, as it is

@@ -81,7 +81,7 @@ const ControlSpec kControls[] = {
              "markdown-editor and paste the code here.",
      .init = Note},
     {.name = "taContent", .make = Make<QPlainTextEdit>, .rect = {20, 183, 660, 265}, .anchors = AnchorAll,
-     .tabIndex = 2, .init = ContentArea},
+     .tabIndex = 2, .init = ContentArea, .spellCheck = true},
     {.name = "btnDBAction", .make = Make<QPushButton>, .rect = {600, 460, 80, 20},
      .anchors = AnchorRight | AnchorBottom, .tabIndex = 3, .text = "Save!", .init = StyleDefaultButton},
     {.name = "Button2", .make = Make<QPushButton>, .rect = {508, 460, 80, 20}, .anchors = AnchorRight | AnchorBottom,

@@ -11,6 +11,7 @@
 #include "ListBoxStyle.h"
 #include "PopupRows.h"
 #include "ProgramPictures.h"
+#include "RecordGone.h"
 #include "ShowPrintPreview.h"
 #include "ctChooseIdea.h"
 #include "ctSceneData.h"
@@ -150,7 +151,7 @@ const ControlSpec kControls[] = {
     {.name = "fccrisistake1", .make = Make<qlnTextArea>, .parent = "GroupBox3", .rect = {60, 595, 316, 40},
      .tabIndex = 0,
      .hint = "What is at stake in Option 1? Describe the costs, benefits, and risks for each course of action.",
-     .table = "Scenes", .init = StyleScrollingTextArea},
+     .table = "Scenes", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "fccrisisoption1", .make = Make<qlnTextfield>, .parent = "GroupBox3", .rect = {60, 561, 316, 22},
      .tabIndex = 1, .hint = "Describe option 1", .table = "Scenes", .init = StyleFormTextField},
     {.name = "fccrisisoption2", .make = Make<qlnTextfield>, .parent = "GroupBox3", .rect = {388, 561, 316, 22},
@@ -158,7 +159,7 @@ const ControlSpec kControls[] = {
     {.name = "fccrisistake2", .make = Make<qlnTextArea>, .parent = "GroupBox3", .rect = {388, 595, 316, 40},
      .tabIndex = 8,
      .hint = "What is at stake in Option 2? Describe the costs, benefits, and risks for each course of action.",
-     .table = "Scenes", .init = StyleScrollingTextArea},
+     .table = "Scenes", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "Label22", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 532, 100, 20}, .tabIndex = 9,
      .text = "Option 1", .init = StyleFormLabel},
     {.name = "Label23", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {388, 532, 100, 20}, .tabIndex = 10,
@@ -179,14 +180,14 @@ const ControlSpec kControls[] = {
     {.name = "fcclimaxcharacter", .make = Make<qlnTextArea>, .parent = "pgClimax", .rect = {40, 607, 684, 39},
      .tabIndex = 3,
      .hint = "Describe the complications of the POV-avatar's decision and how they reveal character",
-     .table = "Scenes", .init = StyleScrollingTextArea},
+     .table = "Scenes", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
 
     // "Resolution"
     {.name = "Label21", .make = Make<QLabel>, .parent = "pgResolution", .rect = {40, 473, 684, 20}, .tabIndex = 0,
      .text = "How does the Resolution pay off the Crisis?", .init = StyleFormLabel},
     {.name = "fcresolution", .make = Make<qlnTextArea>, .parent = "pgResolution", .rect = {40, 500, 684, 67},
      .tabIndex = 1, .hint = "Explain how the stakes outlined in the Crisis apply in the resolution",
-     .table = "Scenes", .init = StyleScrollingTextArea},
+     .table = "Scenes", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "GroupBox5", .make = Make<QGroupBox>, .parent = "pgResolution", .rect = {40, 579, 684, 69},
      .tabIndex = 2, .text = "Valence: Positive or negative resolution?"},
     {.name = "fcresolutionvalence", .make = Make<qlnRadioGroup>, .parent = "GroupBox5", .rect = {60, 609, 208, 22},
@@ -454,19 +455,34 @@ bool ctFiveCommandments::CheckFields() const
 bool ctFiveCommandments::AddUpdateTPPC(const QString& caption)
 {
     const RecordContext& context = recordContext();
+    bool sceneGone = false;
     try {
         if (caption == kAdd) {
-            db.ExecuteSQL(QStringLiteral("INSERT INTO TPPC (id, tppcevent, tppccategory, Scenes_id) VALUES (NULL, ?, "
-                                         "?, ?)"),
-                          {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentSceneID});
-            return true;
+            // A plot turn of a scene deleted in another window (perhaps with
+            // its idea) would be stored where no list shows it.
+            Transaction transaction(db);
+            sceneGone = !RecordGone::Exists(RecordContext::Table::Scenes, context.CurrentSceneID);
+            if (!sceneGone) {
+                db.ExecuteSQL(QStringLiteral("INSERT INTO TPPC (id, tppcevent, tppccategory, Scenes_id) VALUES "
+                                             "(NULL, ?, ?, ?)"),
+                              {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentSceneID});
+                transaction.commit();
+            }
+        } else {
+            db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tppcevent=?, tppccategory=? WHERE id=?"),
+                          {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentTPPCId});
         }
-        db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tppcevent=?, tppccategory=? WHERE id=?"),
-                      {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentTPPCId});
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
         return false;
     }
+    if (sceneGone) {
+        // The entries stay, for a scene that exists.
+        RecordGone::Tell(RecordContext::Table::Scenes, QStringLiteral("Your plot turn was not stored."));
+        return false;
+    }
+    if (caption == kAdd)
+        return true;
     if (db.changes() == 0) {
         // Gone meanwhile: the list no longer offers it, the entries stay.
         ShowCautionMessage(QStringLiteral("Ooops - this plot turn no longer exists!"),

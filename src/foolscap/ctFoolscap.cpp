@@ -10,6 +10,7 @@
 #include "PopupRows.h"
 #include "ProgramPictures.h"
 #include "Quillnest.h"
+#include "RecordGone.h"
 #include "ctChooseIdea.h"
 #include "dlgChooseGenre.h"
 #include "DisplayDataGuard.h"
@@ -89,9 +90,9 @@ const ControlSpec kControls[] = {
     {.name = "Label9", .make = Make<QLabel>, .parent = "GenreExpectations", .rect = {388, 458, 158, 20},
      .tabIndex = 3, .text = "Obligatory moments", .init = StyleFormLabel},
     {.name = "taGenreObligatoryScenes", .make = Make<QPlainTextEdit>, .parent = "GenreExpectations",
-     .rect = {388, 490, 336, 102}, .tabIndex = 1, .init = expectationArea},
+     .rect = {388, 490, 336, 102}, .tabIndex = 1, .init = expectationArea, .spellCheck = true, .hideSelection = true},
     {.name = "taGenreConventions", .make = Make<QPlainTextEdit>, .parent = "GenreExpectations",
-     .rect = {40, 490, 336, 102}, .tabIndex = 0, .init = expectationArea},
+     .rect = {40, 490, 336, 102}, .tabIndex = 0, .init = expectationArea, .spellCheck = true, .hideSelection = true},
     {.name = "POV", .make = Make<QGroupBox>, .parent = "Rectangle1", .rect = {20, 746, 356, 173}, .tabIndex = 6,
      .text = "Point Of View", .init = StyleBoldCaption},
     {.name = "Label12", .make = Make<QLabel>, .parent = "POV", .rect = {40, 782, 67, 20}, .tabIndex = 4,
@@ -121,18 +122,18 @@ const ControlSpec kControls[] = {
     {.name = "btnNeed", .make = Make<qlnButton>, .parent = "WantNeed", .rect = {549, 841, 185, 20}, .tabIndex = 5,
      .text = "Get Template from Genre"},
     {.name = "oodNeed", .make = Make<qlnTextArea>, .parent = "WantNeed", .rect = {408, 866, 326, 40}, .tabIndex = 3,
-     .table = "Idea", .init = StyleScrollingTextArea},
+     .table = "Idea", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
 
     // Want, the controlling idea, the idea chooser, the labels at the right
     // end of the grid's rows, the header and the print button.
     {.name = "oodWant", .make = Make<qlnTextArea>, .parent = "WantNeed", .rect = {408, 797, 326, 40}, .tabIndex = 1,
-     .table = "Idea", .init = StyleScrollingTextArea},
+     .table = "Idea", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "ControllingIdea", .make = Make<QGroupBox>, .parent = "Rectangle1", .rect = {20, 618, 724, 116},
      .tabIndex = 8, .text = "Controlling Idea / Theme", .init = StyleBoldCaption},
     {.name = "btnTheme", .make = Make<qlnButton>, .parent = "ControllingIdea", .rect = {549, 639, 185, 20},
      .tabIndex = 1, .text = "Get Template from Genre"},
     {.name = "GenreTheme", .make = Make<qlnTextArea>, .parent = "ControllingIdea", .rect = {32, 664, 702, 60},
-     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
+     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "ctChooseIdea1", .make = Make<ctChooseIdea>, .parent = "Rectangle1", .rect = {20, 132, 724, 143},
      .anchors = AnchorLeft | AnchorTop | AnchorBottom, .tabIndex = 9, .init = chooser},
     {.name = "FCFCHelper", .make = Make<qlnMouseLabel>, .parent = "Rectangle1", .rect = {702, 1100, 62, 20},
@@ -640,6 +641,9 @@ void ctFoolscap::EnableGrid()
     for (int e = 0; e < 20; ++e)
         FCFC(e)->setEnabled(idea);
     m_btnSkeleton->setEnabled(idea);
+    // Without an idea the grid is empty: saved, it would overwrite a
+    // genre's skeleton with twenty empty lines.
+    m_Button2->setEnabled(idea);
 }
 
 // --- Genres, global genre and templates -----------------------------------------------
@@ -669,17 +673,12 @@ void ctFoolscap::popGenre_SelectionChanged(fcGenrePopup* popup)
             if (box->isChecked())
                 ShowGlobalGenre(*genre);
         }
-        if (!m_loading) {
-            try {
-                db.ExecuteSQL(QStringLiteral("UPDATE Idea SET ") + (i == 0 ? QStringLiteral("GenreIDExternal")
-                                                                           : QStringLiteral("GenreIDInternal"))
-                                  + QStringLiteral("=? WHERE id=?"),
-                              {id, ideaId()});
-            } catch (const DbError& e) {
-                MsgBox(QStringLiteral("DB Error: ") + e.message());
-                return;
-            }
-        }
+        if (!m_loading
+            && !storeChoice(QStringLiteral("UPDATE Idea SET ")
+                                + (i == 0 ? QStringLiteral("GenreIDExternal") : QStringLiteral("GenreIDInternal"))
+                                + QStringLiteral("=? WHERE id=?"),
+                            {id, ideaId()}))
+            return;
     }
     // The state follows the row just written.
     if (!m_loading)
@@ -706,22 +705,31 @@ void ctFoolscap::cbGenreGlobal_ValueChanged(fcGlobalGenreBox* box)
             ShowGlobalGenre(*genre);
         }
         // The two boxes exclude each other; the other box's own run (which
-        // stores -1) ends before this run stores its index.
-        if (fcGlobalGenreBox* other = cbGenreGlobal(1 - i); other->isChecked())
+        // stores -1) ends before this run stores its index. Where it could
+        // not store, it has told why, and this run stores nothing either.
+        if (fcGlobalGenreBox* other = cbGenreGlobal(1 - i); other->isChecked()) {
+            m_choiceRefused = false;
             other->setChecked(false);
+            if (m_choiceRefused && !m_loading)
+                return;
+        }
     } else if (!cbGenreGlobal(0)->isChecked() && !cbGenreGlobal(1)->isChecked()) {
         m_taGenreConventions->clear();
         m_taGenreObligatoryScenes->clear();
     }
     if (m_loading)
         return;
-    try {
-        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET GenreGlobal=? WHERE id=?"), {global, ideaId()});
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    if (!storeChoice(QStringLiteral("UPDATE Idea SET GenreGlobal=? WHERE id=?"), {global, ideaId()}))
         return;
-    }
     AppState = std::make_shared<Quillnest>();
+}
+
+bool ctFoolscap::storeChoice(const QString& sql, const QList<QVariant>& values)
+{
+    // An idea deleted in another window takes no choice, and says so.
+    m_choiceRefused = !RecordGone::Update(RecordContext::Table::Idea, sql, values,
+                                          QStringLiteral("Your choice was not stored."));
+    return !m_choiceRefused;
 }
 
 void ctFoolscap::CopyTemplate(const qlnButton* button, qlnTextArea* field)
@@ -776,6 +784,10 @@ namespace {
 struct CellLookupFailed {
     DbError error;
 };
+// The idea was deleted in another window: no scene is stored for it.
+struct IdeaGone {};
+
+const QString kSceneNotStored = QStringLiteral("Your scene was not stored.");
 } // namespace
 
 void ctFoolscap::WriteCell(int cell, const QString& text)
@@ -786,6 +798,10 @@ void ctFoolscap::WriteCell(int cell, const QString& text)
     Transaction tx(db);
     qint64 scene = 0;
     try {
+        // Looked for inside the transaction: a scene of a deleted idea
+        // would be stored where no list shows it.
+        if (!RecordGone::Exists(RecordContext::Table::Idea, idea))
+            throw IdeaGone{};
         for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT id FROM Scenes WHERE Idea_id=? AND Quadrants_id=? "
                                                           "AND FiveCommandments_id=? AND isFoolscap=1 ORDER BY id"),
                                            {idea, quadrant, commandment}))
@@ -815,6 +831,11 @@ bool ctFoolscap::StoreCell(int cell, const QString& text)
     // told once, a failed lookup as one of them.
     try {
         WriteCell(cell, text);
+    } catch (const IdeaGone&) {
+        // The line keeps what was typed; the message comes once a run.
+        ChangeWriteReporter::Gone(RecordGone::Message(RecordContext::Table::Idea),
+                                  RecordGone::Explanation(kSceneNotStored));
+        return false;
     } catch (const CellLookupFailed& failed) {
         ChangeWriteReporter::Failed(failed.error, QStringLiteral("Error: "));
         return false;
@@ -930,9 +951,13 @@ void ctFoolscap::LoadSkeletonScenes(dlgChooseGenre* dialog)
     // Each changed line is stored as the idea's Foolscap scene of its cell,
     // all of them or, after a failure, none.
     QString failure;
+    bool gone = false;
     try {
         Transaction tx(db);
-        for (int cell = 0; cell < 20; ++cell) {
+        // Checked before any line changes: the grid of a deleted idea keeps
+        // what it shows.
+        gone = !RecordGone::Exists(RecordContext::Table::Idea, ideaId());
+        for (int cell = 0; cell < 20 && !gone; ++cell) {
             fcSceneField* field = FCFC(cell);
             if (field->text() == lines[cell])
                 continue;
@@ -943,11 +968,18 @@ void ctFoolscap::LoadSkeletonScenes(dlgChooseGenre* dialog)
             }
             WriteCell(cell, lines[cell]);
         }
-        tx.commit();
+        if (!gone)
+            tx.commit();
+    } catch (const IdeaGone&) {
+        gone = true;
     } catch (const CellLookupFailed& failed) {
         failure = QStringLiteral("Error: ") + failed.error.message();
     } catch (const DbError& e) {
         failure = QStringLiteral("DB Error: ") + e.message();
+    }
+    if (gone) {
+        RecordGone::Tell(RecordContext::Table::Idea, kSceneNotStored);
+        return;
     }
     if (!failure.isEmpty()) {
         MsgBox(failure);

@@ -27,7 +27,9 @@
 
 #include "qlnContainer.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
 class DbRow;
 class QGroupBox;
@@ -162,8 +164,12 @@ private:
     void ShowGlobalGenre(const DbRow& genre);
     // Copies a template into its field; an empty template leaves the field.
     static void CopyTemplate(const qlnButton* button, qlnTextArea* field);
-    // The grid and the skeleton load take input only while there is an idea.
+    // The grid and the two skeleton buttons take input only while there is
+    // an idea.
     void EnableGrid();
+    // A choice's UPDATE of the idea's row: false when it failed or found
+    // the idea deleted (told either way).
+    bool storeChoice(const QString& sql, const QList<QVariant>& values);
 
     QString mfld;
     bool m_isStartUp = true;
@@ -171,6 +177,8 @@ private:
     // True while an idea is loaded into the form: the genre and
     // global-genre handlers then show what the idea holds and store nothing.
     bool m_loading = false;
+    // The last choice's store failed or found no idea.
+    bool m_choiceRefused = false;
     QString m_genreGlobalValue[2];
 
     QPlainTextEdit* m_taGenreObligatoryScenes;

@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <limits>
+
 class fcSceneField : public QLineEdit {
     Q_OBJECT
 
@@ -15,6 +17,9 @@ public:
     explicit fcSceneField(QWidget* parent = nullptr)
         : QLineEdit(parent)
     {
+        // QLineEdit cuts a text at 32,767 characters; a scene's caption has
+        // no limit, and an edit of a cut line would store the cut.
+        setMaxLength(std::numeric_limits<int>::max());
     }
 
     int index() const { return property("index").toInt(); }

@@ -151,7 +151,7 @@ const ControlSpec kControls[] = {
     {.name = "rgReality", .make = Make<WithOpening<RadioGroup>>, .parent = "GroupBox6", .rect = {40, 373, 276, 89},
      .tabIndex = 0, .text = "Absurdism\nFactualism\nRealism\nFantasy"},
     {.name = "GenreRealityComment", .make = Make<qlnTextArea>, .parent = "GroupBox6", .rect = {40, 474, 276, 79},
-     .tabIndex = 1, .hint = "Your comment", .table = "Idea", .init = setUpTextArea},
+     .tabIndex = 1, .hint = "Your comment", .table = "Idea", .init = setUpTextArea, .spellCheck = true},
     {.name = "btnTime", .make = Make<QPushButton>, .parent = "pgTime", .rect = {20, 606, 316, 20}, .tabIndex = 4,
      .text = "Set time genre", .init = setUpDisabledButton},
     {.name = "btnStructure", .make = Make<QPushButton>, .parent = "pgStructure", .rect = {20, 472, 316, 20},
@@ -163,7 +163,7 @@ const ControlSpec kControls[] = {
     {.name = "GroupBox7", .make = Make<QGroupBox>, .parent = "pgTime", .rect = {20, 482, 316, 112}, .tabIndex = 5,
      .text = "Duration: Time for avatars in the story"},
     {.name = "taTimeAvatar", .make = Make<QPlainTextEdit>, .parent = "GroupBox7", .rect = {40, 514, 276, 65},
-     .tabIndex = 0, .init = setUpTextArea},
+     .tabIndex = 0, .init = setUpTextArea, .spellCheck = true},
     {.name = "GroupBox2", .make = Make<QGroupBox>, .rect = {368, 265, 412, 421}, .anchors = AnchorAll, .tabIndex = 5,
      .text = "Genre frame"},
     {.name = "html", .make = Make<HtmlViewer>, .parent = "GroupBox2", .rect = {388, 301, 372, 365},
@@ -418,6 +418,7 @@ void ctGenre::ctChooseIdea1_SelectionChanged()
     m_stored = GenreChoices::OfIdea(ideaId());
     const GenreChoices stored = m_stored;
     const PendingSubGenre storedSub = StoredSubGenre(stored);
+    m_storedSub = storedSub;
     DisplayQLNData();
     setPendingSubGenre(storedSub);
     setIsStartup(true);

@@ -180,6 +180,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The sub-genre that "Set global content genre" stores. With id 0 and a
+    // genre, the writer chose no sub-genre for that genre; with both 0, no
+    // choice is made.
     struct PendingSubGenre {
         qint64 id = 0;
         QString name;
@@ -208,7 +211,9 @@ private:
     void refreshContent();
     // The pending sub-genre becomes this one and the field shows its name.
     void setPendingSubGenre(const PendingSubGenre& pending);
-    // Drops the pending sub-genre unless it belongs to the genre.
+    // Drops the pending sub-genre (or the choice of none) unless it
+    // belongs to the genre; with no choice made for the genre, the
+    // sub-genre stored with it comes back.
     void keepPendingFor(qint64 genre);
     void showSubGenreName(const QString& name);
     // The sub-genre stored with the idea, with the genre it belongs to.
@@ -253,6 +258,8 @@ private:
     bool m_misStartup = true;
     QString m_mHTMLCode;
     PendingSubGenre m_pendingSub;
+    // The sub-genre stored with the idea, with the genre it belongs to.
+    PendingSubGenre m_storedSub;
     // The choices stored with the form's idea, read when the form is made
     // and at every idea change: what the opening and the restore show.
     GenreChoices m_stored;

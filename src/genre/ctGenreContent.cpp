@@ -163,6 +163,8 @@ void ctGenre::btnContent_Pressed()
                          + QStringLiteral("=?, GenreGlobal=?, ContentGenreSub_id = ?, GenreGlobalSub = ? WHERE id=?"),
                      {genre, global, m_pendingSub.id, m_pendingSub.name, ideaId()}))
         return;
+    // What comes back when the writer returns to this genre.
+    m_storedSub = m_pendingSub.id != 0 ? m_pendingSub : PendingSubGenre{};
     MsgBox(QStringLiteral("Global Content Genre was updated to '") + item->text(0) + QStringLiteral("'"));
 }
 
@@ -195,7 +197,7 @@ void ctGenre::ahSubGenre(dlgResult* closing)
     // Confirmed on "-- Select --": no sub-genre is pending any more.
     if (dialog->action() == 1 && dialog->popSubGenre()->currentIndex() >= 0) {
         const qint64 id = dialog->chosenSubGenreId();
-        setPendingSubGenre({id, dialog->chosenSubGenreName(), id != 0 ? dialog->idGenre() : 0});
+        setPendingSubGenre({id, dialog->chosenSubGenreName(), dialog->idGenre()});
     }
     disconnect(dialog, &dlgResult::Closing, this, &ctGenre::ahSubGenre);
 }
@@ -208,8 +210,13 @@ void ctGenre::setPendingSubGenre(const PendingSubGenre& pending)
 
 void ctGenre::keepPendingFor(qint64 genre)
 {
-    if (m_pendingSub.id != 0 && m_pendingSub.genre != genre)
+    // A choice made for another genre does not come along.
+    if (m_pendingSub.genre != 0 && m_pendingSub.genre != genre)
         m_pendingSub = PendingSubGenre{};
+    // Back on the genre stored with the idea, its stored sub-genre is
+    // pending again: the writer never cleared it.
+    if (m_pendingSub.id == 0 && m_pendingSub.genre == 0 && m_storedSub.id != 0 && m_storedSub.genre == genre)
+        m_pendingSub = m_storedSub;
     showSubGenreName(m_pendingSub.name);
 }
 
@@ -242,7 +249,8 @@ void ctGenre::populateSubGenre()
         const DbRowSet rows =
             db.SelectSQL(QStringLiteral("SELECT * FROM ContentGenreSub WHERE id=?"), {m_pendingSub.id});
         if (rows.isEmpty()) {
-            m_pendingSub = PendingSubGenre{};
+            // None pending; a choice of none for a genre stays its choice.
+            m_pendingSub = PendingSubGenre{0, QString(), m_pendingSub.id == 0 ? m_pendingSub.genre : 0};
         } else {
             m_pendingSub.name = rows.first().text("subgenre");
             m_pendingSub.genre = rows.first().int64("ContentGenre_id");

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Quillnest.h"
 #include "RadioGroup.h"
+#include "RecordGone.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -170,17 +171,8 @@ bool ctGenre::storeChoice(const QString& sql, const QList<QVariant>& values)
 {
     // The idea is looked for anew at every press: one deleted meanwhile
     // (in another window) takes no write, and nothing says it did.
-    try {
-        db.ExecuteSQL(sql, values);
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("DB Error: ") + e.message());
+    if (!RecordGone::Update(RecordContext::Table::Idea, sql, values, QStringLiteral("Your choice was not stored.")))
         return false;
-    }
-    if (db.changes() == 0) {
-        ShowCautionMessage(QStringLiteral("Ooops - this idea no longer exists!"),
-                           QStringLiteral("It may have been deleted in another window. Your choice was not stored."));
-        return false;
-    }
     // The other tools read the idea's genres from the state: it follows
     // the row just written.
     AppState = std::make_shared<Quillnest>();

@@ -92,11 +92,12 @@ const ControlSpec kControls[] = {
      .tabIndex = 0,
      .hint = "e. g. \"As if an etherealist channels energy and information from the ship's core crystal and passes "
              "on the knowledge.\"",
-     .table = "Idea", .init = StyleScrollingTextArea},
+     .table = "Idea", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "GroupBox3", .make = Make<QGroupBox>, .parent = "tabAuthor", .rect = {20, 575, 724, 81}, .tabIndex = 4,
      .text = "Someone like an avatar in the story:"},
     {.name = "ndAuthorAvatar", .make = Make<qlnTextArea>, .parent = "GroupBox3", .rect = {40, 605, 684, 40},
-     .tabIndex = 0, .hint = "e. g. \"Someone like Master Ferus.\"", .table = "Idea", .init = StyleScrollingTextArea},
+     .tabIndex = 0, .hint = "e. g. \"Someone like Master Ferus.\"", .table = "Idea", .init = StyleScrollingTextArea,
+     .spellCheck = true, .hideSelection = true},
 
     // SAM.
     {.name = "Label5", .make = Make<QLabel>, .parent = "tabSAM", .rect = {20, 284, 724, 20}, .tabIndex = 0,
@@ -140,13 +141,13 @@ const ControlSpec kControls[] = {
     {.name = "GroupBox8", .make = Make<QGroupBox>, .parent = "tabSAMProblem", .rect = {20, 404, 724, 120},
      .tabIndex = 2, .text = "Implications for the Core Need of your Global Genre:"},
     {.name = "ndDFPGlobalGenre", .make = Make<qlnTextArea>, .parent = "GroupBox8", .rect = {40, 440, 642, 68},
-     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
+     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "Button1", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox8", .rect = {694, 440, 30, 20},
      .anchors = kTopRight, .tabIndex = 1, .text = "..."},
     {.name = "GroupBox9", .make = Make<QGroupBox>, .parent = "tabSAMProblem", .rect = {20, 542, 724, 120},
      .tabIndex = 3, .text = "Implications for the Core Need of your Supportive Genre"},
     {.name = "ndDFPSupportiveGenre", .make = Make<qlnTextArea>, .parent = "GroupBox9", .rect = {40, 578, 642, 68},
-     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea},
+     .tabIndex = 0, .table = "Idea", .init = StyleScrollingTextArea, .spellCheck = true, .hideSelection = true},
     {.name = "Button2", .make = Make<qlnButtonEnlargeTA>, .parent = "GroupBox9", .rect = {694, 578, 30, 20},
      .anchors = kTopRight, .tabIndex = 1, .text = "..."},
 

@@ -6,6 +6,7 @@
 #include "GlobalRoutines.h"
 #include "Globals.h"
 #include "PopupRows.h"
+#include "RecordGone.h"
 #include "SceneStyle.h"
 #include "ctScenes.h"
 
@@ -165,17 +166,18 @@ bool ctSceneData::save(bool adding, bool& replaced)
     const qint64 sceneBefore = recordContext().CurrentSceneID;
     QString failure;
     bool gone = false;
+    bool ideaGone = false;
     try {
         // The message of a failure waits for the rollback: while a modal box
         // is open, other windows may write, and none of that may land in
         // this transaction.
         Transaction transaction(db);
         if (adding) {
-            AddScene();
+            ideaGone = !AddScene();
         } else if (!UpdateScene()) {
             gone = true;
         }
-        if (!gone) {
+        if (!gone && !ideaGone) {
             replaced = CheckQComFC();
             transaction.commit();
         }
@@ -188,6 +190,12 @@ bool ctSceneData::save(bool adding, bool& replaced)
         if (recordContext().CurrentSceneID != sceneBefore)
             setCurrentSceneID(sceneBefore);
         MsgBox(failure);
+        return false;
+    }
+    if (ideaGone) {
+        // The idea was deleted in another window: a scene of it would be
+        // stored where no list shows it. The entries stay for another idea.
+        RecordGone::Tell(RecordContext::Table::Idea, QStringLiteral("Your scene was not stored."));
         return false;
     }
     if (gone) {
@@ -251,8 +259,16 @@ bool ctSceneData::CheckFields() const
     return m_popCommandment->currentIndex() > 0;
 }
 
-void ctSceneData::AddScene()
+bool ctSceneData::AddScene()
 {
+    // Inside the save's transaction: an idea deleted meanwhile takes no
+    // scene.
+    try {
+        if (!RecordGone::Exists(RecordContext::Table::Idea, recordContext().CurrentProjectID))
+            return false;
+    } catch (const DbError& e) {
+        throw SaveReadError(e);
+    }
     const int mark = m_cbFoolscapScene->isChecked() ? 1 : 0;
     db.ExecuteSQL(QStringLiteral("INSERT INTO Scenes (Idea_id, caption, Quadrants_id, FiveCommandments_id, "
                                  "isFoolscap) VALUES (?, ?, ?, ?, ?)"),
@@ -262,6 +278,7 @@ void ctSceneData::AddScene()
     setCurrentSceneID(db.LastRowID());
     const qint64 id = recordContext().CurrentSceneID;
     db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET idOrigin=? WHERE id=?"), {id, id});
+    return true;
 }
 
 bool ctSceneData::UpdateScene()

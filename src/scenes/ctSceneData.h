@@ -72,8 +72,9 @@ public:
     bool CheckFields() const;
     // Inserts a scene of the form's idea from the entries, makes it the
     // form's current scene and writes its id into its idOrigin (by which
-    // the idea export and import relink plot turns). Raises DbError.
-    void AddScene();
+    // the idea export and import relink plot turns); false, with nothing
+    // stored, when the idea no longer exists. Raises DbError.
+    bool AddScene();
     // Rewrites caption, quadrant, commandment and mark of the form's
     // current scene; false when no row has that id. Raises DbError.
     bool UpdateScene();

@@ -1,6 +1,7 @@
 #include "dlgTP.h"
 
 #include "ChangeWriteReporter.h"
+#include "RecordGone.h"
 #include "DisplayDataGuard.h"
 #include "FormStyle.h"
 #include "SceneStyle.h"
@@ -96,7 +97,15 @@ void dlgTP::tphow_ValueChanged(tphowBox* member)
                           + QLatin1String(m_tphow[1]->isChecked() ? "1" : "0");
     const qint64 id = recordContext().CurrentTPPCId;
     // A failure keeps the boxes as the writer set them; the next change
-    // stores both again.
-    ChangeWriteReporter::Run(
-        [&] { db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tphow=? WHERE id=?"), {flags, id}); });
+    // stores both again. A plot turn deleted in another window takes
+    // nothing, and the writer hears it.
+    if (id == 0)
+        return;
+    ChangeWriteReporter::RunOnRecord(
+        [&] {
+            db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tphow=? WHERE id=?"), {flags, id});
+            return db.changes();
+        },
+        RecordGone::Message(RecordContext::Table::TPPC),
+        RecordGone::Explanation(QStringLiteral("Your choice was not stored.")));
 }

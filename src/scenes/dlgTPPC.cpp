@@ -56,7 +56,7 @@ dlgTPPC::dlgTPPC(qint64 tppcId, Category own, int height, const FramePlaces& pla
         {.name = "Label20", .make = Make<QLabel>, .rect = places.Label20, .text = "Description",
          .init = StyleBoldLabel},
         {.name = "tppccontent", .make = Make<qlnTextArea>, .rect = places.tppccontent, .anchors = widening,
-         .table = "TPPC", .init = StyleLongTextArea},
+         .table = "TPPC", .init = StyleLongTextArea, .spellCheck = true},
         {.name = "lblClose", .make = Make<qlnMouseLabel>, .rect = {570, 0, 30, 30}, .anchors = AnchorTop | AnchorRight,
          .text = "✕", .align = Qt::AlignCenter, .init = setUpClose},
     };

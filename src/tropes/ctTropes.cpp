@@ -15,6 +15,7 @@
 #include "MessageService.h"
 #include "ProgramPictures.h"
 #include "RadioGroup.h"
+#include "RecordGone.h"
 #include "ShowPrintPreview.h"
 #include "TropesExport.h"
 #include "TropesImport.h"
@@ -193,7 +194,7 @@ const ControlSpec kControls[] = {
     {.name = "Label4", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 397, 115, 20}, .anchors = kLT,
      .text = "Source", .init = StyleFormLabel},
     {.name = "annotations", .make = Make<QPlainTextEdit>, .parent = "GroupBox3", .rect = {60, 557, 651, 47},
-     .anchors = kLTB, .tabIndex = 13, .init = StyleScrollingTextArea},
+     .anchors = kLTB, .tabIndex = 13, .init = StyleScrollingTextArea, .spellCheck = true},
     {.name = "Label7", .make = Make<QLabel>, .parent = "GroupBox3", .rect = {60, 525, 115, 20}, .anchors = kLT,
      .text = "Your annotations", .init = StyleFormLabel},
     {.name = "btnAction", .make = Make<QPushButton>, .parent = "GroupBox3", .rect = {611, 616, 100, 20},
@@ -267,17 +268,12 @@ const QString kScenesSearch = kScenesSelect
     + QStringLiteral("WHERE TropeScenes.scene LIKE ? OR TropeScenes.goal LIKE ? OR TropeScenes.tactic LIKE ? OR "
                      "TropeScenes.annotations LIKE ? OR TropeTropes.trope LIKE ? GROUP BY TropeScenes.id");
 
-void sceneGone()
-{
-    ShowCautionMessage(QStringLiteral("Ooops - this scene no longer exists!"),
-                       QStringLiteral("It may have been deleted in another window."));
-}
+const QString kSceneGone = QStringLiteral("Ooops - this scene no longer exists!");
+const QString kTropeGone = QStringLiteral("Ooops - this trope no longer exists!");
 
-void tropeGone()
-{
-    ShowCautionMessage(QStringLiteral("Ooops - this trope no longer exists!"),
-                       QStringLiteral("It may have been deleted in another window."));
-}
+void sceneGone() { ShowCautionMessage(kSceneGone, RecordGone::Explanation()); }
+
+void tropeGone() { ShowCautionMessage(kTropeGone, RecordGone::Explanation()); }
 
 } // namespace
 
@@ -372,10 +368,14 @@ void ctTropes::setId(qint64 value)
     // scene.
     mid = value;
     if (value > 0) {
-        if (!GetSceneSelected()) {
+        bool gone = false;
+        if (!GetSceneSelected(&gone)) {
             // The editor still shows another scene's texts; under
             // "Update!" they would be written over this one.
             setId(0);
+            // The list still offers the scene deleted elsewhere.
+            if (gone)
+                GetScenes(0);
             return;
         }
         m_btnAction->setText(kUpdate);
@@ -407,7 +407,7 @@ void ctTropes::setIdTrope(qint64 value)
 
 // --- Scene records ---------------------------------------------------------------------
 
-bool ctTropes::GetSceneSelected()
+bool ctTropes::GetSceneSelected(bool* gone)
 {
     DbRowSet rows;
     try {
@@ -418,6 +418,8 @@ bool ctTropes::GetSceneSelected()
     }
     if (rows.isEmpty()) {
         sceneGone();
+        if (gone)
+            *gone = true;
         return false;
     }
     const DbRow& row = rows.first();
@@ -466,7 +468,7 @@ bool ctTropes::MandantoryScene() const
     return !m_place->text().isEmpty();
 }
 
-qint64 ctTropes::dbScene(const QString& mode)
+qint64 ctTropes::dbScene(const QString& mode, bool* gone)
 {
     QList<QVariant> values{m_annotations->toPlainText(),
                            m_scene->text(),
@@ -488,6 +490,8 @@ qint64 ctTropes::dbScene(const QString& mode)
             db.ExecuteSQL(QStringLiteral("UPDATE TropeScenes SET annotations=?, scene=?, place=?, goal=?, link=?, "
                                          "source=?, Sources_id=?, tactic=? WHERE id=?"),
                           values);
+            if (gone)
+                *gone = db.changes() == 0;
         }
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
@@ -723,10 +727,13 @@ qint64 ctTropes::writeTrope(const QString& mode)
     return 0;
 }
 
-qint64 ctTropes::dbTrope(const QString& mode)
+qint64 ctTropes::dbTrope(const QString& mode, bool* gone)
 {
     try {
-        return writeTrope(mode);
+        const qint64 id = writeTrope(mode);
+        if (gone && mode == QLatin1String("Update"))
+            *gone = db.changes() == 0;
+        return id;
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
     }
@@ -752,7 +759,12 @@ void ctTropes::ctFeatures_TextChanged()
     // Stored at every change while a trope is shown, with the rest of the
     // editor; a failure is told once for a run of keystrokes.
     if (midTrope > 0 && !m_loadingTrope)
-        ChangeWriteReporter::Run([this] { writeTrope(QStringLiteral("Update")); });
+        ChangeWriteReporter::RunOnRecord(
+            [this] {
+                writeTrope(QStringLiteral("Update"));
+                return db.changes();
+            },
+            kTropeGone, RecordGone::Explanation(QStringLiteral("What you typed was not stored.")));
 }
 
 void ctTropes::btnActionTrope_Pressed()
@@ -767,9 +779,34 @@ void ctTropes::btnActionTrope_Pressed()
         dbTrope(QStringLiteral("Add"));
         GetScenes(mid);
     } else if (caption == kUpdate) {
-        dbTrope(QStringLiteral("Update"));
+        bool gone = false;
+        dbTrope(QStringLiteral("Update"), &gone);
+        if (gone) {
+            tropeGoneOnUpdate();
+            return;
+        }
     }
     GetTropes(0);
+}
+
+void ctTropes::tropeGoneOnUpdate()
+{
+    tropeGone();
+    const QString trope = m_trope->text();
+    const QString outcome = m_ctOutcome->ta()->toPlainText();
+    const int choice = m_outcomeybna->SelectedIndex();
+    const QString from = m_devfrom->text();
+    const QString to = m_devto->text();
+    const QString features = m_ctFeatures->ta()->toPlainText();
+    // The list shows what is stored; its refill empties the editor, with
+    // no trope to write into, and the entries come back for "Add!".
+    GetTropes(0);
+    m_trope->setText(trope);
+    m_ctOutcome->ta()->setPlainText(outcome);
+    m_outcomeybna->setSelectedIndex(choice);
+    m_devfrom->setText(from);
+    m_devto->setText(to);
+    m_ctFeatures->ta()->setPlainText(features);
 }
 
 void ctTropes::btnDeleteTrope_Pressed()
@@ -820,11 +857,41 @@ void ctTropes::btnAction_Pressed()
         return;
     }
     const QString caption = m_btnAction->text();
-    if (caption == kAdd)
+    if (caption == kAdd) {
         dbScene(QStringLiteral("Add"));
-    else if (caption == kUpdate)
-        dbScene(QStringLiteral("Update"));
+    } else if (caption == kUpdate) {
+        bool gone = false;
+        dbScene(QStringLiteral("Update"), &gone);
+        if (gone) {
+            sceneGoneOnUpdate();
+            return;
+        }
+    }
     GetScenes(0);
+}
+
+void ctTropes::sceneGoneOnUpdate()
+{
+    sceneGone();
+    const QString annotations = m_annotations->toPlainText();
+    const QString scene = m_scene->text();
+    const QString place = m_place->text();
+    const QString goal = m_goal->text();
+    const QString link = m_lblLink->URL();
+    const QString source = m_source->text();
+    const int kind = m_Sources_id->SelectedIndex();
+    const QString tactic = m_tactic->text();
+    // The refill takes the gone scene's row away, which empties the editor
+    // into "Add!"; the entries come back, so that "Add!" keeps them.
+    GetScenes(0);
+    m_annotations->setPlainText(annotations);
+    m_scene->setText(scene);
+    m_place->setText(place);
+    m_goal->setText(goal);
+    m_lblLink->setURL(link);
+    m_source->setText(source);
+    m_Sources_id->setSelectedIndex(kind);
+    m_tactic->setText(tactic);
 }
 
 void ctTropes::btnDelete_Pressed()

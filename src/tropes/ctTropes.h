@@ -120,8 +120,9 @@ public:
     // --- Scene records ------------------------------------------------------
 
     // Loads the row id into the scene editor and its tropes into the trope
-    // list. False when the row is gone or could not be read (reported).
-    bool GetSceneSelected();
+    // list. False when the row is gone or could not be read (reported);
+    // gone, when given, tells which.
+    bool GetSceneSelected(bool* gone = nullptr);
     // The state without a current scene: the scene editor and the trope
     // list emptied, "Book", "New scene", "Add!", "Import", Delete and
     // Print disabled, no row of the scene list selected. The search text
@@ -133,7 +134,8 @@ public:
     bool MandantoryScene() const;
     // Writes the editor as a new row ("Add": returns its id) or over the
     // row id ("Update": returns 0). 0 after a failure ("DB Error: ").
-    qint64 dbScene(const QString& mode);
+    // gone, when given, is set when "Update" found no row id.
+    qint64 dbScene(const QString& mode, bool* gone = nullptr);
     // Deletes the row id with its tropes; then no current scene and a
     // refilled list. A refused delete is reported and changes nothing.
     void dbDelete();
@@ -167,8 +169,8 @@ public:
     // Writes the trope editor as a new trope of the scene id, numbered one
     // past the highest number of the scene ("Add": returns its id), or over
     // the trope idTrope ("Update": returns 0). 0 after a failure ("DB
-    // Error: ").
-    qint64 dbTrope(const QString& mode);
+    // Error: "). gone, when given, is set when "Update" found no trope.
+    qint64 dbTrope(const QString& mode, bool* gone = nullptr);
     // Deletes the trope idTrope; then the refreshed scene list and trope
     // list. A refused delete is reported and changes nothing.
     void dbDeleteTrope();
@@ -230,6 +232,10 @@ private:
     void btnPrint_Pressed();
     // The statement of dbTrope; raises DbError.
     qint64 writeTrope(const QString& mode);
+    // The scene or the trope of an "Update!" was deleted in another window:
+    // told, the lists refilled, and the entries kept under "Add!".
+    void sceneGoneOnUpdate();
+    void tropeGoneOnUpdate();
 
     qint64 mid = 0;
     qint64 midTrope = 0;

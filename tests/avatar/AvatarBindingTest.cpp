@@ -4,6 +4,7 @@
 // two avatars, or on two ideas, never write into each other's records.
 
 #include "AvatarFixture.h"
+#include "WidgetDriver.h"
 #include "ctChooseIdea.h"
 #include "ctHTML.h"
 #include "qlnTextArea.h"
@@ -120,6 +121,30 @@ TEST_F(AvatarBinding, ShowingAnotherAvatarWritesNothingIntoTheOneShownBefore)
     form->setAvatarID(0);
     EXPECT_TRUE(log.writes().isEmpty());
     EXPECT_EQ(Column(QStringLiteral("Avatar"), QStringLiteral("AvatarNotes"), a), QVariant(QStringLiteral("Ann's notes")));
+}
+
+TEST_F(AvatarBinding, TheRatingsAndNotesOfAnAvatarDeletedElsewhereAreToldOnceForTheRun)
+{
+    const qint64 a = AddAvatar(idea, QStringLiteral("Ann"));
+    open();
+    choose(a);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM Avatar WHERE id=?"), {a});
+    const QStringList before = Snapshot();
+
+    GiveFocus(area(form.get(), "AvatarNotes"));
+    TypeText(area(form.get(), "AvatarNotes"), QStringLiteral("notes"));
+    for (const Rating& m : kRatings)
+        ChoosePopupRow(member(m.array, m.index), rowFor(m));
+    GiveFocus(area(form.get(), "SAMExperience"));
+    TypeText(area(form.get(), "SAMExperience"), QStringLiteral("SAM"));
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this avatar no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(area(form.get(), "AvatarNotes")->toPlainText(), QStringLiteral("notes"));
+    for (const Rating& m : kRatings)
+        EXPECT_EQ(member(m.array, m.index)->currentIndex(), rowFor(m)) << m.column;
 }
 
 class TwoAvatarWindows : public AvatarWindowsTest {};

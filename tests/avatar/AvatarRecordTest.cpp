@@ -3,8 +3,11 @@
 // vain write leaves in the form and in the database.
 
 #include "AvatarFixture.h"
+#include "WidgetDriver.h"
 
 #include <QSet>
+
+#include <functional>
 
 namespace {
 
@@ -227,6 +230,70 @@ TEST_F(AvatarRecord, UpdatingAnAvatarThatNoLongerExistsSaysSoAndKeepsTheTextsFor
               1);
     EXPECT_EQ(Column(QStringLiteral("Avatar"), QStringLiteral("AvatarName"), other), QVariant(QStringLiteral("Other")));
     EXPECT_EQ(form->btnAction()->text(), QStringLiteral("Update avatar!"));
+}
+
+TEST_F(AvatarRecord, AnAvatarDeletedElsewherePickedFromTheListIsToldAndTheListNoLongerOffersIt)
+{
+    const qint64 gone = AddAvatar(idea, QStringLiteral("Gone"));
+    const qint64 other = AddAvatar(idea, QStringLiteral("Other"));
+    open();
+    ASSERT_EQ(names(), (QStringList{"Gone", "Other"}));
+    // Another avatar window deletes it; this list is not refilled yet.
+    db.ExecuteSQL(QStringLiteral("DELETE FROM Avatar WHERE id=?"), {gone});
+    const QStringList before = Snapshot();
+
+    choose(gone);
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this avatar no longer exists!", "It may have been deleted in another window."}}));
+    EXPECT_EQ(names(), QStringList{"Other"});
+    expectEmptyForm();
+    // Typing into the form stores nothing and asks for no row.
+    TypeText(form->AvatarName(), QStringLiteral("x"));
+    EXPECT_EQ(Snapshot(), before);
+    choose(other);
+    EXPECT_EQ(form->AvatarName()->text(), QStringLiteral("Other"));
+    EXPECT_EQ(form->btnAction()->text(), QStringLiteral("Update avatar!"));
+}
+
+TEST_F(AvatarRecord, AddWithoutAnIdeaOrIntoAnIdeaDeletedElsewhereStoresNothingAndKeepsTheEntries)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> loseIdea;
+        MessageBoxes told;
+    };
+    const Case cases[] = {
+        {"no idea chosen",
+         [this] {
+             db.ExecuteSQL(QStringLiteral("UPDATE Idea SET currentproject=0"));
+             databases.refreshAppState();
+             open();
+         },
+         {{"Ooops - no current project id!", "Please select an idea!"}}},
+        {"the idea deleted in the idea window",
+         [this] {
+             db.ExecuteSQL(QStringLiteral("UPDATE Idea SET currentproject=1 WHERE id=?"), {idea});
+             databases.refreshAppState();
+             open();
+             db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
+         },
+         {{"Ooops - this idea no longer exists!",
+           "It may have been deleted in another window. Your avatar was not stored."}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.loseIdea();
+        messages->clear();
+        type({.name = QStringLiteral("Nobody's")});
+        press();
+
+        EXPECT_EQ(messages->textsWithExplanations(), c.told);
+        EXPECT_EQ(Count(QStringLiteral("Avatar")), 0);
+        EXPECT_EQ(form->AvatarName()->text(), QStringLiteral("Nobody's"));
+        EXPECT_EQ(form->btnAction()->text(), QStringLiteral("Add avatar!"));
+        EXPECT_EQ(contextAvatar(), 0);
+    }
 }
 
 TEST_F(AvatarRecord, AFailedUpdateIsReportedAndKeepsTheAvatarShown)

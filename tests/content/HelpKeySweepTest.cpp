@@ -11,7 +11,8 @@
 // shipped entry with a caption and a content, a row key its row, a ready
 // page its text up to the end.
 //
-// A tool whose tile opens nothing yet is swept as soon as its tile opens it.
+// Each tile opens its own tool's window, one window a press; the logo opens
+// none.
 
 #include "Database.h"
 #include "FormBuilder.h"
@@ -337,12 +338,39 @@ TEST_F(HelpKeySweep, EveryKeyThatAToolWindowRaisesHasItsShippedPage)
         return a->objectName().mid(11).toInt() < b->objectName().mid(11).toInt();
     });
 
+    // The tool window each tile opens; the logo (ImageViewer10) opens none.
+    const QMap<QString, QString> opens = {
+        {"ImageViewer1", "wIdea"},
+        {"ImageViewer2", "wGenre"},
+        {"ImageViewer3", "wFoolscap"},
+        {"ImageViewer4", "wPOP"},
+        {"ImageViewer5", "wNarrativeDevice"},
+        {"ImageViewer6", "wPointOfView"},
+        {"ImageViewer7", "wSceneEventSynthesis"},
+        {"ImageViewer8", "wFiveCommandments"},
+        {"ImageViewer9", "wAvatarDevelopment"},
+        {"ImageViewer10", ""},
+        {"ImageViewer11", "wTropes"},
+    };
+    // Every tile is pressed, and only these.
+    QStringList names;
+    for (const ImageViewer* tile : tiles)
+        names << tile->objectName();
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), QSet<QString>(opens.keyBegin(), opens.keyEnd()));
+
     QMap<QString, QStringList> faults; // fault -> keys, with the window
     QStringList swept;
     for (ImageViewer* tile : tiles) {
+        SCOPED_TRACE(tile->objectName().toStdString());
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         MouseDownOn(tile);
         QApplication::processEvents();
+        QStringList opened;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!before.contains(window) && window->isVisible())
+                opened << QString::fromLatin1(window->metaObject()->className());
+        const QString expected = opens.value(tile->objectName());
+        EXPECT_EQ(opened, expected.isEmpty() ? QStringList() : QStringList{expected});
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (before.contains(window) || !window->isVisible())
                 continue;
@@ -388,6 +416,60 @@ TEST_F(HelpKeySweep, EveryKeyThatAToolWindowRaisesHasItsShippedPage)
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("\n")).toStdString();
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QStringLiteral(", ")).toStdString();
     std::cout << "[ swept    ] " << swept.join(QStringLiteral(", ")).toStdString() << std::endl;
+}
+
+TEST_F(HelpKeySweep, TheWheelOverEveryPopupOfEveryToolWindowChangesNoChoiceAndStoresNothing)
+{
+    // Another idea for the choosers to move to.
+    InsertIdea(QStringLiteral("The second idea"));
+    QStringList tables;
+    for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
+                                                      "NOT LIKE 'sqlite_%' ORDER BY name")))
+        tables << r.text(0);
+
+    auto* start = new wStart();
+    int turned = 0;
+    for (ImageViewer* tile : start->findChildren<ImageViewer*>()) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        MouseDownOn(tile);
+        QApplication::processEvents();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (before.contains(window) || !window->isVisible())
+                continue;
+            const QString name = QString::fromLatin1(window->metaObject()->className());
+            SCOPED_TRACE(name.toStdString());
+            // A row of every list is chosen, so that the popups of a scene,
+            // a plot turn, an avatar or a trope have a record to store into.
+            for (auto* list : window->findChildren<QAbstractItemView*>())
+                if (list->model() && list->selectionModel() && list->model()->rowCount() > 0
+                    && !qobject_cast<QComboBox*>(list->parentWidget()) && list->isEnabled())
+                    list->setCurrentIndex(list->model()->index(0, 0));
+            QApplication::processEvents();
+            messages->clear();
+            const QStringList stored = TablesSnapshot(tables);
+            QList<QComboBox*> popups = window->findChildren<QComboBox*>();
+            QList<int> shown;
+            for (QComboBox* popup : popups)
+                shown << popup->currentIndex();
+            for (QComboBox* popup : popups) {
+                for (int notches : {-1, -3, 1, 3}) {
+                    TurnWheel(popup, notches);
+                    ++turned;
+                }
+            }
+            for (int i = 0; i < popups.size(); ++i)
+                EXPECT_EQ(popups.at(i)->currentIndex(), shown.at(i)) << popups.at(i)->objectName().toStdString();
+            EXPECT_EQ(TablesSnapshot(tables), stored);
+            EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(QStringLiteral("\n")).toStdString();
+            QPointer<QWidget> gone = window;
+            window->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete gone.data();
+        }
+    }
+    delete start;
+    EXPECT_GT(turned, 0);
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -188,7 +188,8 @@ TEST(QueryPlans, NoStatementOfARecordOrOfOneParentScansTheWritersTables)
         EXPECT_TRUE(scanned.isEmpty()) << s.where << " scans " << scanned.join(", ").toStdString();
     }
     // A bound field's read and its write at each key, as the binding makes
-    // them from its table and column.
+    // them from its table and column, and the look for a record another
+    // window may have deleted, made before a write into it.
     for (const char* table : kBoundTables) {
         const QString name = QString::fromLatin1(table);
         QString column;
@@ -196,7 +197,8 @@ TEST(QueryPlans, NoStatementOfARecordOrOfOneParentScansTheWritersTables)
             if (column.isEmpty() && c.int64("pk") == 0)
                 column = c.text("name");
         for (const QString& sql : {QStringLiteral("SELECT * FROM %1 WHERE id=?").arg(name),
-                                   QStringLiteral("UPDATE %1 SET %2=? WHERE id=?").arg(name, column)})
+                                   QStringLiteral("UPDATE %1 SET %2=? WHERE id=?").arg(name, column),
+                                   QStringLiteral("SELECT id FROM %1 WHERE id=?").arg(name)})
             EXPECT_TRUE(scannedTables(db, sql).isEmpty()) << sql.toStdString();
     }
 }

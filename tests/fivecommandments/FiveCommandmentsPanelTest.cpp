@@ -227,6 +227,50 @@ TEST_F(FiveCommandmentsPanel, AChosenSceneFillsTheEditorAndEveryTabWithoutWritin
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 
+// The idea window deletes the idea, and its scenes with it.
+void DeleteIdeaElsewhere(qint64 idea)
+{
+    ForeignKeysOn cascade(db);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
+}
+
+TEST_F(FiveCommandmentsPanel, TheAnswersOfASceneWhoseIdeaWasDeletedAreToldOnceAndKeepTheirText)
+{
+    const qint64 scene = AddScene(QStringLiteral("At the gate"));
+    open();
+    chooseScene(scene);
+    DeleteIdeaElsewhere(idea);
+    messages->clear();
+
+    showTab(ctFiveCommandments::IncitingIncidentPage);
+    TypeText(form->fcincitingincident(), QStringLiteral("a storm"));
+    showTab(ctFiveCommandments::ResolutionPage);
+    TypeText(form->fcresolution(), QStringLiteral("calm"));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this scene no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
+    EXPECT_EQ(form->fcincitingincident()->text(), QStringLiteral("a storm"));
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 0);
+}
+
+TEST_F(FiveCommandmentsPanel, AddOfTheSceneEditorStoresNoSceneOfADeletedIdea)
+{
+    open();
+    DeleteIdeaElsewhere(idea);
+    messages->clear();
+    ctSceneData* editor = form->ctSceneData1();
+    ASSERT_EQ(editor->btnAction()->text(), QStringLiteral("Add!"));
+    editor->caption()->setText(QStringLiteral("A new one"));
+    editor->popQuadrant()->setCurrentIndex(1);
+    editor->popCommandment()->setCurrentIndex(1);
+    editor->btnAction()->click();
+
+    EXPECT_EQ(messages->texts(), QStringList{"Ooops - this idea no longer exists!"});
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 0);
+    EXPECT_EQ(editor->caption()->text(), QStringLiteral("A new one"));
+    EXPECT_EQ(form->ctScenes1()->lbScenes()->topLevelItemCount(), 0);
+}
+
 TEST_F(FiveCommandmentsPanel, EachTabAsksForItsExplanationAndWithoutASceneCautionsEveryTime)
 {
     open();

@@ -127,6 +127,19 @@ TEST_F(PlotTurns, WithoutASceneAddStoresNothing)
     EXPECT_TRUE(listed().isEmpty());
 }
 
+TEST_F(PlotTurns, AddToASceneDeletedElsewhereStoresNothingAndKeepsTheEntries)
+{
+    db.ExecuteSQL(QStringLiteral("DELETE FROM Scenes WHERE id=?"), {scene});
+    messages->clear();
+    enterPlotTurn(QStringLiteral("lost"), 2);
+
+    EXPECT_EQ(CountRows(QStringLiteral("TPPC")), 0);
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this scene no longer exists!",
+                             "It may have been deleted in another window. Your plot turn was not stored."}}));
+    EXPECT_EQ(group(), QStringLiteral("lost|2|Add|0|0|-1"));
+}
+
 TEST_F(PlotTurns, InUpdateThePlaceholderStoresNothingAndTheCategoryComesBack)
 {
     const qint64 a = AddTPPC(scene, 2, QStringLiteral("a"));
@@ -198,7 +211,12 @@ TEST_F(PlotTurns, AnUpdateOfAPlotTurnGoneMeanwhileIsToldAndKeepsTheEntries)
     form->ShowTPPC();
     choosePlotTurn(a);
     db.ExecuteSQL(QStringLiteral("DELETE FROM TPPC WHERE id=?"), {a});
+    // The bound field's write finds no row: told at its key.
     TypeText(form->tppcevent(), QStringLiteral("2"));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this plot turn no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
+    messages->clear();
 
     form->btnTPPCAction()->click();
     EXPECT_EQ(messages->texts(), QStringList{"Ooops - this plot turn no longer exists!"});

@@ -130,6 +130,7 @@ TEST_F(FoolscapForm, WithoutAnIdeaTheGridAndTheSkeletonLoadTakeNothingUntilAnIde
     for (int e = 0; e < 20; ++e)
         EXPECT_FALSE(f->FCFC(e)->isEnabled()) << "cell " << e;
     EXPECT_FALSE(f->btnSkeleton()->isEnabled());
+    EXPECT_FALSE(f->Button2()->isEnabled());
 
     // Code that sets a line anyway stores no scene of no idea.
     f->FCFC(3)->setText(QStringLiteral("typed into nothing"));
@@ -141,6 +142,7 @@ TEST_F(FoolscapForm, WithoutAnIdeaTheGridAndTheSkeletonLoadTakeNothingUntilAnIde
     EXPECT_TRUE(f->FCFC(3)->isEnabled());
     EXPECT_EQ(f->FCFC(3)->text(), QString()); // the stray text went with the refill
     EXPECT_TRUE(f->btnSkeleton()->isEnabled());
+    EXPECT_TRUE(f->Button2()->isEnabled());
     EXPECT_EQ(messages->texts(), QStringList{"Current project has been changed."});
 }
 

@@ -240,6 +240,37 @@ TEST_F(FoolscapSkeletons, WithoutAnIdeaTheLoadIsRefusedAndNothingIsStored)
     EXPECT_EQ(form.FCFC(0)->text(), QString());
 }
 
+TEST_F(FoolscapSkeletons, WithoutAnIdeaTheSaveCannotBePressedAndAGenresSkeletonStays)
+{
+    AddSkeleton(12, QStringLiteral("heist"));
+    const QStringList heist = Skeleton(12);
+    const qint64 idea = AddIdea({.title = "Later"});
+    wFoolscap* w = openOn(0);
+    ASSERT_EQ(w->fc()->ideaId(), 0);
+    QPushButton* save = w->fc()->Button2();
+    EXPECT_FALSE(save->isEnabled());
+
+    // A click, Return or Space on it opens no dialog and saves nothing.
+    GiveFocus(save);
+    MouseDownOn(save);
+    MouseUpOn(save);
+    PressKey(save, Qt::Key_Space);
+    PressKey(save, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Skeleton(12), heist);
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    // With an idea the save asks nothing, as before.
+    choose(w, idea);
+    EXPECT_TRUE(save->isEnabled());
+    messages->clear();
+    pressAndChoose(save, 12);
+    EXPECT_EQ(Skeleton(12).size(), 20);
+    EXPECT_EQ(Skeleton(12).first(), QStringLiteral("1/1:"));
+    EXPECT_EQ(messages->texts(), QStringList{"Skeleton scenes have been saved!"});
+}
+
 TEST_F(FoolscapSkeletons, TheDialogListsEveryGenreToSaveAndOnlyGenresWithSkeletonsToLoad)
 {
     AddSkeletonRow(21, 1, 1, QStringLiteral("a"));

@@ -142,6 +142,37 @@ TEST(FoolscapBackdrop, APartRepaintedShowsWhatTheWholeShows)
             << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
 }
 
+TEST_F(FoolscapWindow, TheWheelOverAPopupOfTheFormChangesNoChoiceAndScrollsNothing)
+{
+    const qint64 idea = AddIdea({.title = "Plan", .external = 11, .internal = 21, .global = 0, .pov = {101, 201}},
+                                true);
+    databases.refreshAppState();
+    wFoolscap* w = open();
+    w->show();
+    ctFoolscap* f = w->fc();
+    QComboBox* popups[] = {f->popGenre(0), f->popGenre(1), f->povIDPerson(), f->povIDTense(),
+                           f->ctChooseIdea1()->popIdea()};
+    QList<int> shown;
+    for (QComboBox* p : popups)
+        shown << p->currentIndex();
+    const QStringList before = TablesSnapshot({QStringLiteral("Idea"), QStringLiteral("Scenes")});
+
+    for (QComboBox* p : popups)
+        for (int notches : {-1, -2, 1})
+            TurnWheel(p, notches);
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(popups[i]->currentIndex(), shown.at(i)) << popups[i]->objectName().toStdString();
+    EXPECT_EQ(TablesSnapshot({QStringLiteral("Idea"), QStringLiteral("Scenes")}), before);
+    // Only the strip of the scroll bar takes the wheel: the form stays.
+    EXPECT_EQ(w->Scrollbar1()->value(), 0);
+    EXPECT_EQ(f->y(), 0);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    TurnWheel(w->Scrollbar1(), -1);
+    EXPECT_EQ(w->Scrollbar1()->value(), QApplication::wheelScrollLines());
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("GenreIDExternal"), idea).toLongLong(), 11);
+}
+
 TEST_F(FoolscapWindow, EveryBoxAndEveryGridLineBringsItsExplanationAndTheCloseMarkEmptiesAllThreeKeys)
 {
     AddIdea({.title = "Plan"}, true);

@@ -195,20 +195,54 @@ TEST_F(PendingSubGenre, TheCloseMarkKeepsThePendingSubGenre)
     EXPECT_EQ(form->GenreGlobalSub()->text(), QStringLiteral("Beast"));
 }
 
-TEST_F(PendingSubGenre, AnotherGenreHighlightedDropsASubGenreOfTheFormer)
+TEST_F(PendingSubGenre, AnotherGenreHighlightedDropsASubGenreOfTheFormerAndTheStoredOneComesBackWithItsGenre)
 {
     ChooseGenre(form, QStringLiteral("Heist"));
     EXPECT_EQ(form->pendingSubGenreId(), 0);
     EXPECT_EQ(form->GenreGlobalSub()->text(), QString());
-    // Back on Quest, the dropped sub-genre does not return by itself.
+    // Back on Quest, the genre stored with the idea: its stored sub-genre
+    // is pending again, as the writer never cleared it.
     ClearListSelection(form->lbContentGenre());
     ChooseGenre(form, QStringLiteral("Quest"));
     ASSERT_EQ(Selected(form->lbContentGenre()), QStringLiteral("Quest"));
-    EXPECT_EQ(form->pendingSubGenreId(), 0);
+    EXPECT_EQ(form->pendingSubGenreId(), 101);
+    EXPECT_EQ(form->GenreGlobalSub()->text(), QStringLiteral("Beast"));
     form->btnContent()->click();
     EXPECT_EQ(Column("GenreIDExternal", idea).toLongLong(), 11);
+    EXPECT_EQ(Column("ContentGenreSub_id", idea).toLongLong(), 101);
+    EXPECT_EQ(Column("GenreGlobalSub", idea).toString(), QStringLiteral("Beast"));
+}
+
+TEST_F(PendingSubGenre, ASubGenreChosenAndLeftIsDroppedWhileOneClearedOnTheStoredGenreStaysCleared)
+{
+    // A sub-genre chosen for Heist does not follow the writer back to Quest.
+    ChooseGenre(form, QStringLiteral("Heist"));
+    chooseInDialog(-1, 1, true);
+    ASSERT_EQ(form->pendingSubGenreId(), 201);
+    ClearListSelection(form->lbContentGenre());
+    ChooseGenre(form, QStringLiteral("Quest"));
+    EXPECT_EQ(form->pendingSubGenreId(), 101);
+
+    // "-- Select --" confirmed for Quest: none is pending, and none stored.
+    chooseInDialog(-1, 0, true);
+    EXPECT_EQ(form->pendingSubGenreId(), 0);
+    ChooseValue(form, QStringLiteral("Life / Death"));
+    EXPECT_EQ(form->pendingSubGenreId(), 0);
+    form->btnContent()->click();
     EXPECT_EQ(Column("ContentGenreSub_id", idea).toLongLong(), 0);
     EXPECT_EQ(Column("GenreGlobalSub", idea).toString(), QString());
+}
+
+TEST_F(PendingSubGenre, ASubGenreJustSetIsTheOneThatComesBack)
+{
+    chooseInDialog(2, 1, true);
+    form->btnContent()->click();
+    ASSERT_EQ(Column("ContentGenreSub_id", idea).toLongLong(), 102);
+    ChooseGenre(form, QStringLiteral("Heist"));
+    ClearListSelection(form->lbContentGenre());
+    ChooseGenre(form, QStringLiteral("Quest"));
+    EXPECT_EQ(form->pendingSubGenreId(), 102);
+    EXPECT_EQ(form->GenreGlobalSub()->text(), QStringLiteral("Clock"));
 }
 
 TEST_F(PendingSubGenre, TheDialogOffersTheHighlightedGenreWithThePendingSubGenre)

@@ -133,6 +133,28 @@ TEST_F(POPForm, EachAnswerShowsAndStoresItsOwnColumnOfTheIdeasRow)
     EXPECT_EQ(Column(QStringLiteral("popOTSWant"), idea).toString(), QStringLiteral("#"));
 }
 
+TEST_F(POPForm, AnIdeaDeletedInTheIdeaWindowTakesNoAnswerAndTheWriterHearsItOnce)
+{
+    open();
+    form->show();
+    db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
+    messages->clear();
+
+    GiveFocus(form->popReality());
+    TypeAtEnd(form->popReality(), QStringLiteral("a world"));
+    form->tpPOP()->setCurrentWidget(form->popDFPQuestion()->parentWidget()->parentWidget());
+    GiveFocus(form->popDFPQuestion());
+    TypeText(form->popDFPQuestion(), QStringLiteral("When?"));
+    form->popProtagonistOrigin()->button(1)->click();
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this idea no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
+    EXPECT_TRUE(form->popReality()->toPlainText().endsWith(QStringLiteral("a world")));
+    EXPECT_EQ(form->popDFPQuestion()->text(), QStringLiteral("When?"));
+    EXPECT_EQ(CountRows(QStringLiteral("Idea")), 0);
+}
+
 TEST_F(POPForm, RaisesTheDefinitionOnOpeningAndOnTheTabsAndTheGoalPlanesOnTheWantQuestion)
 {
     open();

@@ -232,6 +232,22 @@ TEST_F(PlotTurnDialog, AFailedFlagWriteIsToldOnceAndTheNextChangeStoresBoth)
     EXPECT_EQ(messages->texts().size(), 1);
 }
 
+TEST_F(PlotTurnDialog, FlagsAndTextsOfAPlotTurnDeletedElsewhereAreToldOnceAndStayAsSet)
+{
+    const qint64 t = AddTPPC(scene, 2, QString(), "00");
+    auto dialog = show<dlgTP>(t);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM TPPC WHERE id=?"), {t});
+    messages->clear();
+    dialog->tphow(0)->setChecked(true);
+    dialog->tphow(1)->setChecked(true);
+    TypeText(dialog->tppcevent(), QStringLiteral("x"));
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this plot turn no longer exists!",
+                             "It may have been deleted in another window. Your choice was not stored."}}));
+    EXPECT_TRUE(dialog->tphow(1)->isChecked());
+    EXPECT_EQ(CountRows(QStringLiteral("TPPC")), 0);
+}
+
 TEST_F(PlotTurnDialog, WithoutAPlotTurnNothingIsShownAndNothingStored)
 {
     AddTPPC(scene, 2, QStringLiteral("someone's"), "11");

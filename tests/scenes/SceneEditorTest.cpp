@@ -115,6 +115,27 @@ TEST_F(SceneEditor, WithoutAnIdeaAddStoresNothing)
     EXPECT_EQ(shown(), QStringLiteral("lost?|1|1|0|Add!"));
 }
 
+TEST_F(SceneEditor, AddIntoAnIdeaDeletedElsewhereStoresNothingAndKeepsTheEntries)
+{
+    open();
+    {
+        // The idea window deletes the idea this panel works on.
+        ForeignKeysOn cascade(db);
+        db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
+    }
+    messages->clear();
+    enter(QStringLiteral("lost?"), 2, 4, true);
+    press();
+
+    EXPECT_EQ(CountRows(QStringLiteral("Scenes")), 0);
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this idea no longer exists!",
+                             "It may have been deleted in another window. Your scene was not stored."}}));
+    EXPECT_EQ(shown(), QStringLiteral("lost?|2|4|1|Add!"));
+    EXPECT_EQ(panel->id(), 0);
+    EXPECT_TRUE(Rows(list()).isEmpty());
+}
+
 // --- The Foolscap mark ---------------------------------------------------------
 
 struct SceneSpec {

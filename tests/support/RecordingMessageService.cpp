@@ -51,6 +51,15 @@ QStringList RecordingMessageService::texts() const
     return t;
 }
 
+MessageBoxes RecordingMessageService::textsWithExplanations() const
+{
+    MessageBoxes t;
+    for (const RecordedMessage& m : m_messages)
+        if (m.kind == RecordedMessage::Kind::Plain || m.kind == RecordedMessage::Kind::Dialog)
+            t << qMakePair(m.text, m.explanation);
+    return t;
+}
+
 ScopedMessageRecorder::ScopedMessageRecorder()
 {
     auto recorder = std::make_unique<RecordingMessageService>();

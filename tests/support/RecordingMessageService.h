@@ -6,6 +6,7 @@
 #include "MessageService.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,9 @@ struct RecordedMessage {
     MessageDialogRequest dialog;
     FileDialogRequest file;
 };
+
+// Boxes as their text and explanation: {{"Ooops - ...", "It may ..."}}.
+using MessageBoxes = QList<QPair<QString, QString>>;
 
 class RecordingMessageService : public MessageService {
 public:
@@ -43,6 +47,8 @@ public:
     const QList<RecordedMessage>& messages() const { return m_messages; }
     // The text of every box in order: a plain box's text, a dialog's message.
     QStringList texts() const;
+    // The same with each box's explanation (empty for a plain box).
+    MessageBoxes textsWithExplanations() const;
     void clear() { m_messages.clear(); }
 
 private:

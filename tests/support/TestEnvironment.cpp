@@ -25,6 +25,26 @@ TempDataFolder::~TempDataFolder()
         qunsetenv("XDG_DATA_HOME");
 }
 
+TempConfigFolder::TempConfigFolder()
+    : m_home(qgetenv("HOME"))
+    , m_config(qgetenv("XDG_CONFIG_HOME"))
+    , m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    if (!m_dir.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
+    qputenv("HOME", m_dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/.config")).toUtf8());
+}
+
+TempConfigFolder::~TempConfigFolder()
+{
+    qputenv("HOME", m_home);
+    if (m_hadConfig)
+        qputenv("XDG_CONFIG_HOME", m_config);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
 LogCapture::LogCapture()
     : m_lines(std::make_shared<QStringList>())
 {

@@ -30,6 +30,23 @@ private:
     bool m_hadPrevious;
 };
 
+// Points the user's home and configuration folder (HOME, XDG_CONFIG_HOME)
+// at a new temporary folder for the scope, and back afterwards: the spell
+// checker's personal word list lies in it. The configuration folder is read
+// once per process, so the test main makes one for the whole run.
+class TempConfigFolder {
+public:
+    TempConfigFolder();
+    ~TempConfigFolder();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+    bool m_hadConfig;
+};
+
 // Collects the debug log lines for the scope.
 class LogCapture {
 public:

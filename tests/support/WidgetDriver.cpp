@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -83,6 +85,20 @@ void ChoosePopupRow(QComboBox* popup, int row)
     QAbstractItemView* list = popup->view();
     list->setCurrentIndex(popup->model()->index(row, popup->modelColumn(), popup->rootModelIndex()));
     PressKey(list, Qt::Key_Return);
+}
+
+void TurnWheel(QWidget* widget, int notches)
+{
+    QWidget* window = widget->window();
+    if (!window->isVisible())
+        window->show();
+    const QPointF local = QRectF(widget->rect()).center();
+    QWheelEvent event(local, widget->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Only a wheel of the window system passes from a widget to its
+    // parents; the application does the passing.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(widget, &event);
 }
 
 void GiveFocus(QWidget* widget)

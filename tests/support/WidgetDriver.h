@@ -30,6 +30,11 @@ void CommitText(QWidget* widget, const QString& text);
 // The writer opens the popup's list and chooses the row in it (the row
 // already shown too), with the Return key, as a click would.
 void ChoosePopupRow(QComboBox* popup, int row);
+// Turns the mouse wheel over the widget's centre by the notches (positive:
+// away from the writer, up), as the window system delivers it: the event
+// goes to the widget and, where the widget does not take it, on to its
+// parents. Shows the widget's window first.
+void TurnWheel(QWidget* widget, int notches);
 // Shows the widget's window, makes it the active window and gives the
 // widget the focus.
 void GiveFocus(QWidget* widget);

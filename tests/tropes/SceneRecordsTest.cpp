@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <functional>
@@ -286,6 +288,75 @@ TEST_F(SceneRecords, ASceneThatIsGoneOrCannotBeReadLeavesTheEditorEmptyWithNoCur
         EXPECT_EQ(Count(QStringLiteral("TropeScenes"), QStringLiteral("scene='typed' AND id>?"), {target}), 1);
         db.ExecuteSQL(QStringLiteral("DELETE FROM TropeScenes"));
     }
+}
+
+TEST_F(SceneRecords, AGoneScenePickedFromTheListIsToldAndTheListNoLongerOffersIt)
+{
+    const qint64 kept = AddScene(QStringLiteral("Kept"));
+    const qint64 gone = AddScene(QStringLiteral("Gone"));
+    open();
+    form->resize(764, 700);
+    form->show();
+    ASSERT_EQ(captions(), (QStringList{"Gone", "Kept"}));
+    // Another tropes window deletes it; this list is not refilled yet.
+    db.ExecuteSQL(QStringLiteral("DELETE FROM TropeScenes WHERE id=?"), {gone});
+
+    // The writer clicks its row.
+    QTreeWidgetItem* row = scenes()->topLevelItem(int(ListBoxIndexOfRowTag(scenes(), gone)));
+    const QPoint at = scenes()->visualItemRect(row).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, scenes()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(scenes()->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, scenes()->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(scenes()->viewport(), &release);
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this scene no longer exists!", "It may have been deleted in another window."}}));
+    EXPECT_EQ(captions(), QStringList{"Kept"});
+    expectEmptyEditor();
+    choose(kept);
+    EXPECT_EQ(form->scene()->text(), QStringLiteral("Kept"));
+}
+
+TEST_F(SceneRecords, UpdateOfASceneDeletedElsewhereIsToldAndKeepsTheEntriesForAdd)
+{
+    AddScene(QStringLiteral("Other"));
+    const qint64 mine = AddScene(QStringLiteral("Mine"));
+    open();
+    choose(mine);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM TropeScenes WHERE id=?"), {mine});
+    const QStringList before = Snapshot();
+    type(QStringLiteral("Mine 2"), QStringLiteral("Work 2"), QStringLiteral("p. 9"));
+    form->goal()->setText(QStringLiteral("goal"));
+    form->tactic()->setText(QStringLiteral("bluff"));
+    form->annotations()->setPlainText(QStringLiteral("a\nb"));
+    form->lblLink()->setURL(QStringLiteral("https://example.org/mine"));
+    form->Sources_id()->setSelectedIndex(1);
+
+    press();
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this scene no longer exists!", "It may have been deleted in another window."}}));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(captions(), QStringList{"Other"});
+    EXPECT_EQ(form->id(), 0);
+    EXPECT_EQ(form->btnAction()->text(), QStringLiteral("Add!"));
+    EXPECT_FALSE(form->btnDelete()->isEnabled());
+    EXPECT_EQ(form->gbScene()->title(), QStringLiteral("New scene"));
+    EXPECT_EQ(form->scene()->text(), QStringLiteral("Mine 2"));
+    EXPECT_EQ(form->annotations()->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_EQ(form->Sources_id()->SelectedIndex(), 1);
+
+    // "Add!" stores the entries as a new scene.
+    messages->clear();
+    press();
+    const DbRowSet added = db.SelectSQL(QStringLiteral("SELECT * FROM TropeScenes WHERE scene='Mine 2'"));
+    ASSERT_EQ(added.rowCount(), 1);
+    EXPECT_EQ(added.first().text("link"), QStringLiteral("https://example.org/mine"));
+    EXPECT_EQ(added.first().text("tactic"), QStringLiteral("bluff"));
+    EXPECT_EQ(added.first().int64("Sources_id"), 2);
+    EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 TEST_F(SceneRecords, DeletingASceneTakesItsTropesWithItAndSwitchesForeignKeysOffAgain)

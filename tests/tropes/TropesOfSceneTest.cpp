@@ -196,6 +196,59 @@ TEST_F(TropesOfScene, UpdateStoresTheEditorWithTheShownNumberAndTheScene)
     EXPECT_EQ(SelectedTag(tropes()), -1);
 }
 
+TEST_F(TropesOfScene, UpdateOfATropeDeletedElsewhereIsToldAndKeepsTheEntriesForAdd)
+{
+    const qint64 scene = AddScene(QStringLiteral("S"));
+    AddTrope(scene, 1, QStringLiteral("a"));
+    const qint64 b = AddTrope(scene, 2, QStringLiteral("b"));
+    open();
+    choose(scene);
+    pickTrope(b);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM TropeTropes WHERE id=?"), {b});
+    const QStringList before = Snapshot();
+    typeTrope(QStringLiteral("b2"), QStringLiteral("new"), 1);
+    form->devfrom()->setText(QStringLiteral("hope"));
+    form->devto()->setText(QStringLiteral("despair"));
+
+    pressTrope();
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this trope no longer exists!", "It may have been deleted in another window."}}));
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(listed(), QStringList{"1|a"});
+    EXPECT_EQ(form->idTrope(), 0);
+    EXPECT_EQ(form->btnActionTrope()->text(), QStringLiteral("Add!"));
+    EXPECT_FALSE(form->btnDeleteTrope()->isEnabled());
+    EXPECT_EQ(form->trope()->text(), QStringLiteral("b2"));
+    EXPECT_EQ(form->ctOutcome()->ta()->toPlainText(), QStringLiteral("new"));
+    EXPECT_EQ(form->outcomeybna()->SelectedIndex(), 1);
+    EXPECT_EQ(form->devto()->text(), QStringLiteral("despair"));
+
+    messages->clear();
+    pressTrope();
+    EXPECT_EQ(Stored(scene), (QStringList{"1|a", "2|b2"}));
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+TEST_F(TropesOfScene, FeaturesTypedIntoATropeDeletedElsewhereAreToldOnceAndStay)
+{
+    const qint64 scene = AddScene(QStringLiteral("S"));
+    const qint64 t = AddTrope(scene, 1, QStringLiteral("t"));
+    open();
+    choose(scene);
+    pickTrope(t);
+    db.ExecuteSQL(QStringLiteral("DELETE FROM TropeTropes WHERE id=?"), {t});
+    const QStringList before = Snapshot();
+    form->tpTrope()->setCurrentIndex(1);
+    TypeText(form->ctFeatures()->ta(), QStringLiteral("bold"));
+
+    EXPECT_EQ(messages->textsWithExplanations(),
+              (MessageBoxes{{"Ooops - this trope no longer exists!",
+                             "It may have been deleted in another window. What you typed was not stored."}}));
+    EXPECT_EQ(form->ctFeatures()->ta()->toPlainText(), QStringLiteral("bold"));
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(TropesOfScene, TheFeaturesAreStoredAtEveryChangeOnlyWhileATropeIsShown)
 {
     const qint64 scene = AddScene(QStringLiteral("S"));
