@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
+#include <QStringTokenizer>
 
 namespace {
 
@@ -206,17 +206,21 @@ void UpgradeProjectDatabase(Database& target, const ProjectSql& sql, qint64 vers
 QStringList WriterIndexStatements(const QString& schemaSql)
 {
     // The schema is the program's own text: its comments are whole "--"
-    // lines or line ends, no ";" stands inside a statement, and each
-    // statement begins a line.
-    static const QRegularExpression comment(QStringLiteral("--[^\n]*"));
-    static const QRegularExpression statement(
-        QStringLiteral(R"(^\s*(CREATE\s+INDEX\s+IF\s+NOT\s+EXISTS\b[^;]*;))"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
-    QString sql = schemaSql;
-    sql.remove(comment);
+    // lines or line ends, and no ";" stands inside a statement. Read
+    // without a pattern engine, which every start would otherwise load.
+    QString sql;
+    sql.reserve(schemaSql.size());
+    for (const QStringView line : QStringTokenizer(schemaSql, u'\n')) {
+        const qsizetype comment = line.indexOf(u"--");
+        sql += comment < 0 ? line : line.left(comment);
+        sql += u'\n';
+    }
     QStringList statements;
-    for (QRegularExpressionMatchIterator it = statement.globalMatch(sql); it.hasNext();)
-        statements << it.next().captured(1);
+    for (const QStringView statement : QStringTokenizer(sql, u';')) {
+        const QStringView text = statement.trimmed();
+        if (text.startsWith(u"CREATE INDEX IF NOT EXISTS", Qt::CaseInsensitive))
+            statements << text.toString() + u';';
+    }
     return statements;
 }
 
