@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -40,6 +41,26 @@ std::unique_ptr<QTemporaryDir> OpenBenchDatabase(const QString& folderPrefix)
                 qPrintable(db.SelectSQL(QStringLiteral("PRAGMA synchronous")).first().text(0)),
                 db.hasEncryptionKey() ? "yes" : "no");
     return folder;
+}
+
+std::vector<double> BareKeystrokes(const QString& table, const QString& column, qint64 id, int keys)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_keystroke");
+    qputenv("QN_BARE_KEY", BenchDatabaseKey());
+    const QByteArray command = QStringLiteral("'%1' '%2' %3 %4 %5 %6")
+                                   .arg(program, db.databaseFile(), table, column)
+                                   .arg(id)
+                                   .arg(keys)
+                                   .toLocal8Bit();
+    std::vector<double> ms;
+    if (FILE* out = popen(command.constData(), "r")) {
+        double v = 0;
+        while (std::fscanf(out, "%lf", &v) == 1)
+            ms.push_back(v);
+        pclose(out);
+    }
+    qunsetenv("QN_BARE_KEY");
+    return ms;
 }
 
 void InitBenchmarkPlatform()

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 // The folder for benchmark files: $QN_BENCH_DIR, or the current folder.
 QString BenchBaseFolder();
@@ -19,6 +20,11 @@ QString BenchBaseFolder();
 QByteArray BenchDatabaseKey();
 
 std::unique_ptr<QTemporaryDir> OpenBenchDatabase(const QString& folderPrefix);
+
+// The milliseconds of each of the keys of bare_keystroke (next to the
+// benchmark program) on a column of a row of db's file: one prepared
+// UPDATE per key from C, typing and deleting in turn.
+std::vector<double> BareKeystrokes(const QString& table, const QString& column, qint64 id, int keys);
 
 // The main of a benchmark program on the project database: the offscreen
 // platform unless another is set, the application object (App where a

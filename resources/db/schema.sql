@@ -2,6 +2,8 @@
 -- writes. The column order of the writer's tables is the column order of
 -- the idea and trope export files. Columns that hold the 0-based index of
 -- a chosen button default to -1, so that an untouched row shows no choice.
+-- The indexes of the writer's tables ("CREATE INDEX IF NOT EXISTS") are
+-- made anew on every opening of a file that lacks them.
 
 -- The writer's ideas (projects).
 CREATE TABLE "Idea" (
@@ -61,6 +63,8 @@ CREATE TABLE "Idea" (
   "ndDFPGlobalGenre" TEXT,
   "ndDFPSupportiveGenre" TEXT
 );
+-- The current idea, the one row marked: the index holds that row alone.
+CREATE INDEX IF NOT EXISTS "Idea_current" ON "Idea" ("currentproject") WHERE "currentproject" = 1;
 
 -- The scenes of an idea.
 CREATE TABLE "Scenes" (
@@ -102,6 +106,11 @@ CREATE TABLE "Scenes" (
   "tooptions" INTEGER,
   "toybna" INTEGER
 );
+-- An idea's scenes, its Foolscap scenes in the order of the plan, and the
+-- Foolscap scene of one quadrant and commandment; with the caption, the
+-- scene list of an idea reads no scene's row.
+CREATE INDEX IF NOT EXISTS "Scenes_idea_foolscap_cell"
+  ON "Scenes" ("Idea_id", "isFoolscap", "Quadrants_id", "FiveCommandments_id", "caption");
 
 -- The progressive complications (1) and turning points (2) of a scene.
 CREATE TABLE "TPPC" (
@@ -114,6 +123,8 @@ CREATE TABLE "TPPC" (
   "tpchange" TEXT,
   "tphow" TEXT
 );
+-- A scene's plot turns, in the order they were made.
+CREATE INDEX IF NOT EXISTS "TPPC_scene" ON "TPPC" ("Scenes_id");
 
 -- The characters of an idea.
 CREATE TABLE "Avatar" (
@@ -154,6 +165,8 @@ CREATE TABLE "Avatar" (
   "BDDTFreezeFlight" INTEGER,
   "BDDTFlightFight" INTEGER
 );
+-- An idea's avatars in the order of their roles.
+CREATE INDEX IF NOT EXISTS "Avatar_idea_role" ON "Avatar" ("Idea_id", "AvatarRole_id");
 
 -- The archetypes chosen for an avatar.
 CREATE TABLE "AvatarArchetype" (
@@ -162,6 +175,8 @@ CREATE TABLE "AvatarArchetype" (
   "CharacterArchetype_id" INTEGER,
   "category" TEXT
 );
+-- An avatar's archetypes, in the order they were chosen.
+CREATE INDEX IF NOT EXISTS "AvatarArchetype_avatar" ON "AvatarArchetype" ("Avatar_id");
 
 -- Skeleton scenes per content genre: at most one row per genre, quadrant
 -- and commandment.
@@ -199,6 +214,8 @@ CREATE TABLE "TropeTropes" (
   "outcome" TEXT,
   "outcomeybna" INTEGER DEFAULT -1
 );
+-- A trope scene's tropes in the order of their numbers.
+CREATE INDEX IF NOT EXISTS "TropeTropes_scene_nr" ON "TropeTropes" ("TropeScenes_id", "nr");
 
 -- Program-wide settings as caption and value.
 CREATE TABLE "SysSettings" (

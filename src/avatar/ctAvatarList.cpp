@@ -58,10 +58,18 @@ ctAvatarList::ctAvatarList(QWidget* parent)
 
 void ctAvatarList::Event_Opening() { lbAvatar_Opening(); }
 
-void ctAvatarList::lbAvatar_Opening() { ShowAvatars(); }
+void ctAvatarList::lbAvatar_Opening()
+{
+    // The form's idea chooser opens first and has had the idea's avatars
+    // listed already, with the form's current avatar (none) selected: the
+    // same rows again would only cost the writer the wait.
+    if (!m_shown)
+        ShowAvatars();
+}
 
 void ctAvatarList::ShowAvatars()
 {
+    m_shown = true;
     const RecordContext& context = recordContext();
     QTreeWidgetItem* toSelect = nullptr;
     {
@@ -69,15 +77,20 @@ void ctAvatarList::ShowAvatars()
         const QSignalBlocker blocker(m_lbAvatar);
         m_lbAvatar->clear();
         try {
-            for (const DbRow& row : db.SelectSQL(kAvatarsOfIdea, {context.CurrentProjectID})) {
+            const DbRowSet rows = db.SelectSQL(kAvatarsOfIdea, {context.CurrentProjectID});
+            QList<QTreeWidgetItem*> items;
+            items.reserve(rows.rowCount());
+            for (const DbRow& row : rows) {
                 auto* item = new QTreeWidgetItem(QStringList{row.text("AvatarName"), row.text("Sex"),
                                                              row.text("Role"), row.text("AvatarWant")});
                 const qint64 id = row.int64("id");
                 item->setData(0, RowTagRole, id);
-                m_lbAvatar->addTopLevelItem(item);
+                items.append(item);
                 if (id == context.CurrentAvatarID)
                     toSelect = item;
             }
+            // In one insertion: the view lays its rows out once, not per row.
+            m_lbAvatar->addTopLevelItems(items);
         } catch (const DbError& e) {
             MsgBox(QStringLiteral("Error: ") + e.message());
         }

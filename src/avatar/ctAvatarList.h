@@ -31,7 +31,7 @@ public:
     // shows "Error: " and keeps the rows read before it.
     void ShowAvatars();
 
-    // The list box's opening: ShowAvatars.
+    // The list box's opening: ShowAvatars, unless it has run already.
     void Event_Opening() override;
 
 signals:
@@ -44,4 +44,6 @@ private:
 
     QGroupBox* m_groupBox1;
     QTreeWidget* m_lbAvatar;
+    // ShowAvatars has run: the opening need not fill the list again.
+    bool m_shown = false;
 };

@@ -39,16 +39,18 @@ void qlnTextArea::typedChange(int from, int, int added)
         b.layout()->setCacheEnabled(true);
     // The write that Event_TextChanged makes at the end of this change,
     // begun now so that the disk commits it while the text is laid out.
-    if (!signalsBlocked() && !displayData())
+    if (m_writeAhead && !signalsBlocked() && !displayData())
         beginUpdateAhead(toPlainText());
 }
 
 void qlnTextArea::keyPressEvent(QKeyEvent* event)
 {
     const QScopedValueRollback<bool> typing(m_typing, true);
-    // The thread that commits the key's write wakes while the key is read.
-    if (!isReadOnly())
-        DbStatementRun::Expect();
+    // The statement thread commits the key's write while the text is laid
+    // out when it is awake, as it is in a run of keys close behind each
+    // other; else the write is made at the change's end, which is sooner
+    // than a sleeping thread wakes.
+    const QScopedValueRollback<bool> ahead(m_writeAhead, !isReadOnly() && DbStatementRun::Expect());
     QPlainTextEdit::keyPressEvent(event);
 }
 

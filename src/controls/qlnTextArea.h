@@ -85,4 +85,7 @@ private:
     // True while a key or an input method's text is being handled: the
     // span in which the writer types.
     bool m_typing = false;
+    // True while a key is handled whose write the statement thread takes,
+    // awake as it is (DbStatementRun::Expect).
+    bool m_writeAhead = false;
 };

@@ -286,7 +286,26 @@ void App::dbConnect()
         quitProgram();
     }
 
+    addMissingIndexes();
     foreignKeysOff(db);
+}
+
+void App::addMissingIndexes()
+{
+    // A writer's file is already at the current version, so no upgrade
+    // makes the indexes the schema gained since it was made: each opening
+    // makes those it lacks, all or none. Without them the program works as
+    // before, only slower, so a failure is logged and the start goes on;
+    // but on a full disk every later write of the writer's would fail as
+    // well, and the start ends as it does for any failure there.
+    try {
+        AddMissingIndexes(db, ProjectSql::loadSchema(m_shippedSql));
+    } catch (const DbError& e) {
+        quitWhenDiskFull(db.databaseFile());
+        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
+    } catch (const MissingObject& e) {
+        SystemLog(QStringLiteral("db indexes couldn't be made: ") + e.message());
+    }
 }
 
 bool App::dbCopy()

@@ -79,6 +79,9 @@ private:
     bool dbUpdate();
     bool dbCopyForce();
     bool upgradeDatabase();
+    // Makes the indexes of the writer's tables that the open project
+    // database lacks; a failure leaves the file as it was.
+    void addMissingIndexes();
     QByteArray databaseKey() const;
     // Shows nothing itself: raises QuitRequest so that no later step runs.
     [[noreturn]] void quitProgram();

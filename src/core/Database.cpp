@@ -652,9 +652,14 @@ std::atomic<bool> statementThreadMade{false};
 // caller has done its own work. Watching, it goes on the moment the run is
 // done instead of whenever the system next wakes it.
 constexpr auto kWatchBeforeSleep = std::chrono::microseconds(300);
-// How long the statement thread, told that a run is about to begin,
-// watches for it before it sleeps again.
-constexpr auto kWatchForExpectedRun = std::chrono::microseconds(200);
+// How long the statement thread, told that a run is about to begin or
+// done with one, watches for the next before it sleeps again.
+constexpr auto kWatchForExpectedRun = std::chrono::microseconds(1000);
+// Keys closer than this to the one before come in a run (a machine's
+// input, a key repeated fast): the statement thread is kept awake for
+// them. A writer's own keys come farther apart, and a sleeping thread
+// takes longer to wake than their write takes on the spot.
+constexpr auto kRunOfKeys = std::chrono::microseconds(2000);
 
 void pauseWhileWatching()
 {
@@ -688,13 +693,24 @@ public:
         m_work.notify_one();
     }
 
-    void expect()
+    bool expect()
     {
+        const auto now = std::chrono::steady_clock::now();
+        bool awake = false;
+        bool wake = false;
         {
             const std::lock_guard lock(m_mutex);
-            m_expecting = true;
+            awake = m_awake;
+            const bool inRun = now - m_lastExpected < kRunOfKeys;
+            m_lastExpected = now;
+            if (awake || inRun) {
+                m_expecting = true;
+                wake = !awake;
+            }
         }
-        m_work.notify_one();
+        if (wake)
+            m_work.notify_one();
+        return awake;
     }
 
     void wait(const DbStatementRun::Job& job)
@@ -742,7 +758,11 @@ private:
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_work.wait(lock, [&] { return m_quit || !m_queue.empty() || m_expecting; });
+            if (m_queue.empty() && !m_expecting && !m_quit) {
+                m_awake = false;
+                m_work.wait(lock, [&] { return m_quit || !m_queue.empty() || m_expecting; });
+                m_awake = true;
+            }
             if (m_queue.empty() && m_expecting && !m_quit) {
                 // Awake already when the run is posted.
                 m_expecting = false;
@@ -773,6 +793,9 @@ private:
             job->done.store(true, std::memory_order_release);
             m_running = false;
             m_done.notify_all();
+            // Keys typed in a run follow close behind each other: the next
+            // one's write is watched for a moment before the thread sleeps.
+            m_expecting = true;
         }
     }
 
@@ -783,6 +806,8 @@ private:
     std::atomic<bool> m_queued{false}; // the queue holds a run: read without the lock
     bool m_expecting = false;
     bool m_running = false;
+    bool m_awake = true; // outside its sleep: running or watching
+    std::chrono::steady_clock::time_point m_lastExpected;
     bool m_quit = false;
     std::thread m_thread; // last: it starts once the rest is made
 };
@@ -795,7 +820,7 @@ void waitForStatementRuns()
 
 } // namespace
 
-void DbStatementRun::Expect() { StatementThread::Instance().expect(); }
+bool DbStatementRun::Expect() { return StatementThread::Instance().expect(); }
 
 DbStatementRun DbStatement::start(const QList<QVariant>& values)
 {

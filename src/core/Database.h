@@ -153,9 +153,13 @@ public:
     bool isBegun() const { return m_job != nullptr; }
     int wait();
 
-    // A run is likely to begin within a moment (a key is being handled):
-    // the statement thread wakes now, so that it is ready when it does.
-    static void Expect();
+    // A run is likely to begin within a moment (a key is being handled).
+    // True when the statement thread is awake to take it at once, as it is
+    // for a moment after each run. A sleeping thread takes longer to wake
+    // than a write takes to commit on the spot, so that the caller then
+    // writes itself; only for keys that follow the one before within a
+    // moment (a run of them) is the thread woken, for the next ones.
+    static bool Expect();
 
     // What the statement thread runs: the statement, its values, and how
     // the run ended.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QStringTokenizer>
 
 namespace {
 
@@ -130,11 +131,16 @@ void runAll(Database& target, const QStringList& scripts)
 
 } // namespace
 
+QString ProjectSql::loadSchema(const QString& folder)
+{
+    return readText(QDir(folder).filePath(QStringLiteral("schema.sql")));
+}
+
 ProjectSql ProjectSql::load(const QString& folder)
 {
     ProjectSql sql;
     const QDir dir(folder);
-    sql.schema = readText(dir.filePath(QStringLiteral("schema.sql")));
+    sql.schema = loadSchema(folder);
     sql.reference = readFolder(dir.filePath(QStringLiteral("reference")));
     sql.settings = readFolder(dir.filePath(QStringLiteral("settings")));
     sql.sample = readFolder(dir.filePath(QStringLiteral("sample")));
@@ -194,6 +200,35 @@ void UpgradeProjectDatabase(Database& target, const ProjectSql& sql, qint64 vers
     runAll(target, sql.reference);
     runAll(target, sql.settings);
     target.setUserVersion(version);
+    tx.commit();
+}
+
+QStringList WriterIndexStatements(const QString& schemaSql)
+{
+    // The schema is the program's own text: its comments are whole "--"
+    // lines or line ends, and no ";" stands inside a statement. Read
+    // without a pattern engine, which every start would otherwise load.
+    QString sql;
+    sql.reserve(schemaSql.size());
+    for (const QStringView line : QStringTokenizer(schemaSql, u'\n')) {
+        const qsizetype comment = line.indexOf(u"--");
+        sql += comment < 0 ? line : line.left(comment);
+        sql += u'\n';
+    }
+    QStringList statements;
+    for (const QStringView statement : QStringTokenizer(sql, u';')) {
+        const QStringView text = statement.trimmed();
+        if (text.startsWith(u"CREATE INDEX IF NOT EXISTS", Qt::CaseInsensitive))
+            statements << text.toString() + u';';
+    }
+    return statements;
+}
+
+void AddMissingIndexes(Database& target, const QString& schemaSql)
+{
+    Transaction tx(target);
+    for (const QString& index : WriterIndexStatements(schemaSql))
+        target.ExecuteScript(index);
     tx.commit();
 }
 

@@ -21,6 +21,8 @@ struct ProjectSql {
     // Reads the files of a folder (a disk folder or one in the program's
     // resources). Raises MissingObject when schema.sql is not there.
     static ProjectSql load(const QString& folder);
+    // schema.sql alone.
+    static QString loadSchema(const QString& folder);
 };
 
 // The tables of the writer's own data, kept row for row by an upgrade.
@@ -40,6 +42,17 @@ void BuildProjectDatabase(Database& target, const ProjectSql& sql, qint64 versio
 // missing, and the schema version set. Raises DbError on any failure, with
 // the file unchanged.
 void UpgradeProjectDatabase(Database& target, const ProjectSql& sql, qint64 version);
+
+// The statements of the schema that make the indexes of the writer's
+// tables: its "CREATE INDEX IF NOT EXISTS" statements, in their order.
+QStringList WriterIndexStatements(const QString& schemaSql);
+
+// Makes the indexes of the writer's tables that the file lacks, in one
+// transaction, so that a file of the current version made before them
+// gains them when it opens. An index changes no row and leaves the schema
+// version as it is; a file that has them all is not written. Raises
+// DbError with the file unchanged.
+void AddMissingIndexes(Database& target, const QString& schemaSql);
 
 // The CREATE TABLE statement of the Dictionary table of the system
 // dictionary, or with the two default columns of the user dictionary.

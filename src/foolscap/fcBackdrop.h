@@ -3,6 +3,7 @@
 // The white backdrop with rounded corners and a black border line that
 // carries the upper boxes of the Foolscap form (Rectangle1).
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -17,13 +18,23 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        // Within the border and its rounded corners the backdrop is plain
+        // white: a part repainted there (a key in a scene line above it)
+        // is filled alone, without the outline of the whole backdrop.
+        if (rect().adjusted(kCorner, kCorner, -kCorner, -kCorner).contains(event->rect())) {
+            painter.fillRect(event->rect(), Qt::white);
+            return;
+        }
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Qt::black, 1.0));
         painter.setBrush(Qt::white);
         // The corner size is the width and height of the arc's box.
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8.0, 8.0);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCorner, kCorner);
     }
+
+private:
+    static constexpr int kCorner = 8;
 };

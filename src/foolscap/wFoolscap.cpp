@@ -85,6 +85,7 @@ wFoolscap::wFoolscap(QWidget* parent)
 
     CentreOnMainScreen(this);
 
+    maskScrollBar();
     Scrollbar1_Opening();
     Event_Opening();
     // The form came after the window's controls: its controls go into the
@@ -117,7 +118,19 @@ void wFoolscap::resizeEvent(QResizeEvent* event)
     // The placement has followed the new size already (it filters the
     // window's resize events), so the canvas has its new height.
     qlnHelpWindow::resizeEvent(event);
+    maskScrollBar();
     Event_Resized();
+}
+
+void wFoolscap::maskScrollBar()
+{
+    // The canvas lies above all of the scroll bar but its right-hand strip:
+    // only that strip is ever seen or clicked. Without the mask every paint
+    // of a control of the form, a key's in a scene line among them, would
+    // draw the whole wide bar beneath the transparent canvas first.
+    const QRegion shown = QRegion(m_Scrollbar1->rect())
+        - QRegion(m_cnvScroll->geometry().translated(-m_Scrollbar1->pos()));
+    m_Scrollbar1->setMask(shown);
 }
 
 void wFoolscap::Scrollbar1_ValueChanged(int value)

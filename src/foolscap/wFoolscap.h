@@ -52,6 +52,8 @@ private:
     void cnvScroll_Print();
     // The scroll range for the canvas's present height.
     void computeScrollRange();
+    // The scroll bar paints only where the canvas leaves it in sight.
+    void maskScrollBar();
     // A control of the form that takes the focus out of sight of the
     // canvas is brought into it by the scroll bar's value.
     void showFocused(QWidget* now);

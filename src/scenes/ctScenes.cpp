@@ -43,7 +43,13 @@ ctScenes::ctScenes(QWidget* parent)
 
 void ctScenes::Event_Opening() { lbScenes_Opening(); }
 
-void ctScenes::lbScenes_Opening() { ShowScenes(); }
+void ctScenes::lbScenes_Opening()
+{
+    // The host's idea chooser opens first and has its form's scenes listed
+    // already: the same rows again would only cost the writer the wait.
+    if (!m_shown)
+        ShowScenes();
+}
 
 void ctScenes::enterEvent(QEnterEvent* event)
 {
@@ -53,6 +59,7 @@ void ctScenes::enterEvent(QEnterEvent* event)
 
 void ctScenes::ShowScenes()
 {
+    m_shown = true;
     {
         // Emptying the list is no choice of the writer's.
         const QSignalBlocker blocker(m_lbScenes);
@@ -71,11 +78,15 @@ void ctScenes::ShowScenes()
                            "(Scenes.Quadrants_id || '-' || Scenes.FiveCommandments_id) AS qcom FROM Scenes WHERE ( "
                            "Scenes.Idea_id = ? ) ORDER BY qcom, isFoolscap DESC, id"),
             {idea});
+        QList<QTreeWidgetItem*> items;
+        items.reserve(rows.rowCount());
         for (const DbRow& row : rows) {
             auto* item = new QTreeWidgetItem(QStringList{row.text("qcom"), row.text("caption"), row.text("fc")});
             item->setData(0, RowTagRole, row.int64("id"));
-            m_lbScenes->addTopLevelItem(item);
+            items.append(item);
         }
+        // In one insertion: the view lays its rows out once, not per row.
+        m_lbScenes->addTopLevelItems(items);
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("Error: ") + e.message());
     }

@@ -41,7 +41,7 @@ public:
     // failed query shows "Error: " and keeps the rows read before it.
     void ShowScenes();
 
-    // The list box's opening: ShowScenes.
+    // The list box's opening: ShowScenes, unless it has run already.
     void Event_Opening() override;
 
 signals:
@@ -61,4 +61,6 @@ private:
     QGroupBox* m_gbScenes;
     QTreeWidget* m_lbScenes;
     qint64 m_idScene = 0;
+    // ShowScenes has run: the opening need not fill the list again.
+    bool m_shown = false;
 };

@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 // Shipped rows the tests name.
@@ -231,10 +232,13 @@ protected:
         databases.refreshAppState();
     }
 
-    // Builds the form and runs its opening, as the avatar window does.
-    void open()
+    // Builds the form and runs its opening, as the avatar window does;
+    // beforeOpening runs on the form built, before its opening.
+    void open(const std::function<void()>& beforeOpening = {})
     {
         form = std::make_unique<ctAvatar>();
+        if (beforeOpening)
+            beforeOpening();
         FormBuilder::RunOpening(form.get());
     }
     void type(const AvatarData& d = {}) { Type(form.get(), d); }

@@ -44,6 +44,49 @@ TEST_F(AvatarList, ShowsTheIdeasAvatarsWithARoleAndASexInRoleOrder)
     EXPECT_EQ(form->AvatarID(), 0);
 }
 
+// The list is filled once as the form opens, and the form ends where it
+// always did: the idea's avatars listed with none selected, no avatar
+// shown, the first methodology's explanation, and the state's ids.
+TEST_F(AvatarList, OpeningListsTheAvatarsOnceAndEndsOnNoAvatar)
+{
+    const qint64 ann = AddAvatar(idea, QStringLiteral("Ann"));
+    AddAvatar(idea, QStringLiteral("Zed"), Shipped::Mentor, Shipped::Male);
+    AddAvatar(InsertIdea(QStringLiteral("Other")), QStringLiteral("Theirs"));
+    // Left current by a window closed before.
+    AppState->CurrentAvatarID = ann;
+    AppState->CurrentSceneID = 3;
+    AppState->CurrentTPPCId = 5;
+    TableWriteLog log;
+    std::unique_ptr<RowsAdded> added;
+    std::unique_ptr<RaisedKeys> keys;
+    std::unique_ptr<SignalCount> selections;
+    open([&] {
+        added = std::make_unique<RowsAdded>(List(form.get())->model());
+        keys = std::make_unique<RaisedKeys>(form.get());
+        selections = std::make_unique<SignalCount>(form->ctAvatarList1(), &ctAvatarList::AvatarSelected);
+    });
+
+    EXPECT_EQ(names(), (QStringList{"Ann", "Zed"}));
+    EXPECT_EQ(added->count(), 2);
+    EXPECT_EQ(selected(), 0);
+    EXPECT_EQ(List(form.get())->currentItem(), nullptr);
+    EXPECT_EQ(selections->count(), 0);
+    EXPECT_EQ(keys->keys(),
+              (QStringList{"AvatarData", "", "0||CharacterMethodology", "1||CharacterMethodology"}));
+    EXPECT_EQ(form->fld(), QStringLiteral("1||CharacterMethodology"));
+    EXPECT_EQ(form->AvatarID(), 0);
+    EXPECT_EQ(form->recordContext(), (RecordContext{.CurrentProjectID = idea, .CurrentSceneID = 3, .CurrentTPPCId = 5}));
+    EXPECT_EQ(AppState->CurrentProjectID, idea);
+    EXPECT_EQ(AppState->CurrentAvatarID, 0);
+    EXPECT_EQ(AppState->CurrentSceneID, 3);
+    EXPECT_EQ(AppState->CurrentTPPCId, 5);
+    EXPECT_EQ(form->btnAction()->text(), QStringLiteral("Add avatar!"));
+    EXPECT_FALSE(form->btnDelete()->isEnabled());
+    EXPECT_EQ(form->AvatarName()->text(), QString());
+    EXPECT_TRUE(log.writes().isEmpty());
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
 TEST_F(AvatarList, ARefillSelectsTheCurrentAvatarOnlyWhenItIsListedAndRaisesOnlyThen)
 {
     const qint64 mine = AddAvatar(idea, QStringLiteral("Mine"));

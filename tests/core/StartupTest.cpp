@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray theKey() { return MyFunctions::DecryptWithKey(Settings::encipheredDatabaseKey(), Settings::cipherKey()).toUtf8(); }
@@ -538,6 +540,104 @@ TEST_F(Startup, AVersion10FileIsUpgradedInPlaceWithEveryRowKept)
     EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT count(*) FROM TPPC")).first().int64(0), 0);
 }
 
+// The indexes of the writer's tables in a file, by name.
+QStringList writerIndexes(const Database& d)
+{
+    QStringList names;
+    for (const DbRow& r : d.SelectSQL(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type='index' AND sql LIKE 'CREATE INDEX%' ORDER BY name")))
+        names << r.text(0);
+    return names;
+}
+
+// A writer's file of the current version made before the indexes of the
+// writer's tables: today's tables without those indexes, and rows in
+// every writer's table. The rows and the version, as text, before
+// alsoRun runs on the file.
+QStringList makeFileWithoutIndexes(const QString& path, const QByteArray& key, const QString& alsoRun = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    Database d;
+    d.setDatabaseFile(path);
+    d.setEncryptionKey(key);
+    if (!d.CreateDatabase())
+        return {};
+    BuildProjectDatabase(d, ProjectSql::load(ShippedSqlFolder()), ProjectSchemaVersion);
+    for (const QString& index : writerIndexes(d))
+        d.ExecuteScript(QStringLiteral("DROP INDEX \"%1\"").arg(index));
+    d.ExecuteScript(QStringLiteral(
+        "INSERT INTO Scenes (id, Idea_id, caption, Quadrants_id, FiveCommandments_id, isFoolscap) VALUES "
+        "(20, 1, 'A storm', 1, 1, 1), (21, 1, 'After', 2, 3, 0);"
+        "INSERT INTO TPPC (Scenes_id, tppccategory, tppcevent) VALUES (20, 2, 'The mast breaks');"
+        "INSERT INTO Avatar (id, Idea_id, AvatarName, AvatarRole_id, AvatarSex_id) VALUES (40, 1, 'Mara', 1, 1);"
+        "INSERT INTO AvatarArchetype (Avatar_id, CharacterArchetype_id, category) VALUES (40, 3, 'Desire');"
+        "INSERT INTO TropeScenes (id, scene) VALUES (50, 'The duel');"
+        "INSERT INTO TropeTropes (TropeScenes_id, nr, trope) VALUES (50, 1, 'Mentor dies'), (50, 2, 'Oath');"));
+    QStringList rows = TablesSnapshot(d, WriterTables());
+    rows << QStringLiteral("version %1").arg(d.userVersion());
+    if (!alsoRun.isEmpty())
+        d.ExecuteScript(alsoRun);
+    return rows;
+}
+
+TEST_F(Startup, AFileOfTheCurrentVersionGainsTheIndexesOfTheWritersTablesWithEveryRowKept)
+{
+    const QStringList rows = makeFileWithoutIndexes(dbFile(), theKey());
+    ASSERT_FALSE(rows.isEmpty());
+    QStringList schemaIndexes;
+    {
+        Database fresh;
+        fresh.setDatabaseFile(QStringLiteral(":memory:"));
+        ASSERT_TRUE(fresh.CreateDatabase());
+        BuildProjectDatabase(fresh, ProjectSql::load(ShippedSqlFolder()), ProjectSchemaVersion, false);
+        schemaIndexes = writerIndexes(fresh);
+    }
+    ASSERT_GE(schemaIndexes.size(), 5);
+
+    start();
+
+    ASSERT_TRUE(windowShown) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_FALSE(log.lines().contains(QStringLiteral("db must be updated")));
+    EXPECT_EQ(writerIndexes(db), schemaIndexes);
+    QStringList now = TablesSnapshot(db, WriterTables());
+    now << QStringLiteral("version %1").arg(db.userVersion());
+    EXPECT_EQ(now, rows);
+
+    // The next start finds them all and writes nothing.
+    AppState.reset();
+    db.Close();
+    dbs.Close();
+    dbu.Close();
+    const QByteArray before = fileHash(dbFile());
+    app->resetStartup();
+    start();
+    EXPECT_TRUE(windowShown);
+    EXPECT_EQ(writerIndexes(db), schemaIndexes);
+    db.Close();
+    EXPECT_EQ(fileHash(dbFile()), before);
+}
+
+TEST_F(Startup, IndexesThatCannotBeMadeAreLoggedAndTheFileIsOpenedAsItIs)
+{
+    // A table gone from the file stands for any failure (a full disk, say):
+    // no index is made, and the program works without them.
+    ASSERT_FALSE(makeFileWithoutIndexes(dbFile(), theKey(), QStringLiteral("DROP TABLE TropeTropes;")).isEmpty());
+    const QString before = logicalDump(dbFile(), theKey());
+
+    start();
+
+    ASSERT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const QString& line) {
+        return line.startsWith(QLatin1String("db indexes couldn't be made: "));
+    })) << log.lines().join(" | ").toStdString();
+    EXPECT_TRUE(writerIndexes(db).isEmpty());
+    EXPECT_EQ(AppState->CurrentProjectID, 1);
+    db.Close();
+    EXPECT_EQ(logicalDump(dbFile(), theKey()), before);
+}
+
 TEST_F(Startup, AFailedUpgradeQuitsWithTheFileUnchanged)
 {
     QDir().mkpath(data.programFolder());
@@ -649,13 +749,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnwritableStartup,
 
 // A failure of the project database at start-up on a disk with no free
 // space: the first read (which in write-ahead mode makes the log's shared
-// index), a file that does not open, the fresh copy and the upgrade. Each
-// is told as a full disk and changes nothing; with room on the disk the
-// same failure is told as before.
+// index), a file that does not open, the fresh copy, the upgrade and the
+// indexes a file of the current version lacks. Each is told as a full disk
+// and changes nothing; with room on the disk the same failure is told as
+// before.
 struct FullDiskCase {
     const char* name;
     std::function<void(class FullDiskStartup&)> prepare;
-    const char* withRoom; // the first box with room on the disk
+    const char* withRoom; // the first box with room on the disk; none: the start goes on
 };
 void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
 
@@ -686,6 +787,11 @@ public:
     {
         QDir().mkpath(data.programFolder());
         WriteUnupgradableFile(dbFile());
+    }
+    // A table gone stands for the write the full disk refuses.
+    void unindexable()
+    {
+        ASSERT_FALSE(makeFileWithoutIndexes(dbFile(), theKey(), QStringLiteral("DROP TABLE TropeTropes;")).isEmpty());
     }
 
     void TearDown() override
@@ -751,6 +857,11 @@ TEST_P(FullDiskStartup, WithRoomOnTheDiskIsToldAsBefore)
 
     start();
 
+    if (!GetParam().withRoom) {
+        EXPECT_TRUE(windowShown);
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(QStringLiteral(" | ")).toStdString();
+        return;
+    }
     ASSERT_FALSE(messages->texts().isEmpty());
     EXPECT_TRUE(messages->texts().first().startsWith(QLatin1String(GetParam().withRoom)))
         << messages->texts().join(QStringLiteral(" | ")).toStdString();
@@ -783,7 +894,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FullDiskCase{"AFileThatDoesNotOpen", &FullDiskStartup::unopenable,
                                    "The project database could not be opened."},
                       FullDiskCase{"TheFreshCopy", &FullDiskStartup::uncopyable, "Fresh install: Couldn't copy db-file!"},
-                      FullDiskCase{"TheUpgrade", &FullDiskStartup::unupgradable, "db-update: Couldn't copy db-file!"}),
+                      FullDiskCase{"TheUpgrade", &FullDiskStartup::unupgradable, "db-update: Couldn't copy db-file!"},
+                      FullDiskCase{"TheIndexes", &FullDiskStartup::unindexable, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,7 @@
 // chosen again, and how it grows.
 
 #include "FiveCommandmentsFixture.h"
+#include "SceneListOpening.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -43,6 +44,35 @@ TEST_F(FiveCommandmentsPanel, OpensOnNoSceneAndNoPlotTurnWhateverWasCurrentBefor
     // The plot turn left current takes none of the writer's keys.
     TypeText(form->tppcevent(), QStringLiteral("x"));
     EXPECT_EQ(TPPCColumn(QStringLiteral("tppcevent"), t), QStringLiteral("left over"));
+    EXPECT_TRUE(log.writes().isEmpty());
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+// The list is filled once as the form opens, and the form ends where it
+// always did: the idea's scenes in their order with none selected, no
+// scene, the opening explanation, and the state's ids.
+TEST_F(FiveCommandmentsPanel, OpeningListsTheScenesOnceAndEndsOnNoScene)
+{
+    const qint64 a = AddScenesAgainstTheListOrder(idea, AddIdea(QStringLiteral("Other")));
+    AppState->CurrentSceneID = a;
+    AppState->CurrentTPPCId = AddTPPC(a, 2, QStringLiteral("left over"));
+    AppState->CurrentAvatarID = 7;
+    TableWriteLog log;
+    std::unique_ptr<RowsAdded> added;
+    open([&] { added = std::make_unique<RowsAdded>(form->ctScenes1()->lbScenes()->model()); });
+
+    ExpectTheScenesListedOnce(form->ctScenes1()->lbScenes(), *added);
+    EXPECT_EQ(keys, (QStringList{"FiveCommandments", "FiveCommandments", "FiveCommandments"}));
+    EXPECT_EQ(form->fld(), QStringLiteral("FiveCommandments"));
+    EXPECT_EQ(form->id(), 0);
+    EXPECT_EQ(form->recordContext(), (RecordContext{.CurrentProjectID = idea, .CurrentAvatarID = 7}));
+    EXPECT_EQ(AppState->CurrentProjectID, idea);
+    EXPECT_EQ(AppState->CurrentSceneID, 0);
+    EXPECT_EQ(AppState->CurrentTPPCId, 0);
+    EXPECT_EQ(AppState->CurrentAvatarID, 7);
+    EXPECT_EQ(form->ctSceneData1()->caption()->text(), QString());
+    EXPECT_EQ(form->ctSceneData1()->btnAction()->text(), QStringLiteral("Add!"));
+    EXPECT_FALSE(form->ctSceneData1()->btnDelete()->isEnabled());
     EXPECT_TRUE(log.writes().isEmpty());
     EXPECT_TRUE(messages->texts().isEmpty());
 }

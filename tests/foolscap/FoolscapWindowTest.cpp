@@ -4,9 +4,12 @@
 
 #include "FoolscapFixture.h"
 #include "HtmlViewer.h"
+#include "fcBackdrop.h"
 #include "qlnMouseLabel.h"
 
 #include <QGroupBox>
+#include <QImage>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -69,6 +72,74 @@ TEST_F(FoolscapWindow, TheScrollBarMovesTheFormByEachChangeAndTheWheelStepsByPoi
     QApplication::sendEvent(bar, &up);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(w->fc()->y(), 0);
+}
+
+// The regions of the paint events a widget receives.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget* w) { w->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+// The canvas lies above all of the wide scroll bar but its right-hand
+// strip: a key in a scene line paints the line without drawing the bar
+// beneath the canvas, and the strip, all of the bar that shows, is still
+// drawn, also in a taller window.
+TEST_F(FoolscapWindow, AKeyInASceneLinePaintsNothingOfTheScrollBarBeneathTheCanvas)
+{
+    AddIdea({.title = "Plan"}, true);
+    databases.refreshAppState();
+    wFoolscap* w = open();
+    w->show();
+    QApplication::processEvents();
+    QScrollBar* bar = w->Scrollbar1();
+    fcSceneField* line = w->fc()->FCFC(0);
+    line->setFocus();
+    QApplication::processEvents();
+    Paints paints(bar);
+    QTest::keyClick(line, Qt::Key_A);
+    QApplication::processEvents();
+    EXPECT_EQ(line->text(), QStringLiteral("a"));
+    for (const QRegion& r : paints.regions)
+        ADD_FAILURE() << "painted " << r.boundingRect().x() << "," << r.boundingRect().y() << " " << r.boundingRect().width() << "x" << r.boundingRect().height();
+
+    for (int height : {720, 820}) {
+        w->resize(1280, height);
+        QApplication::processEvents();
+        paints.regions.clear();
+        bar->update();
+        QApplication::processEvents();
+        ASSERT_EQ(paints.regions.size(), 1) << height;
+        EXPECT_EQ(paints.regions.first().boundingRect(), QRect(633, 0, 15, height - 44)) << height;
+    }
+}
+
+// The form's backdrop repainted in part, as a key in a scene line above it
+// has it, shows the pixels it shows when drawn whole: inside, near its
+// rounded corners and on its border.
+TEST(FoolscapBackdrop, APartRepaintedShowsWhatTheWholeShows)
+{
+    fcBackdrop backdrop;
+    backdrop.resize(200, 120);
+    auto drawn = [&backdrop](const QRegion& part) {
+        QImage image(backdrop.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        backdrop.render(&image, part.boundingRect().topLeft(), part);
+        return image;
+    };
+    const QImage whole = drawn(QRegion(backdrop.rect()));
+    for (const QRect& part : {QRect(20, 30, 100, 22), QRect(8, 8, 184, 104), QRect(2, 2, 6, 6), QRect(0, 50, 30, 5),
+                              QRect(150, 90, 50, 30)})
+        EXPECT_EQ(drawn(QRegion(part)).copy(part), whole.copy(part))
+            << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
 }
 
 TEST_F(FoolscapWindow, TheWheelOverAPopupOfTheFormChangesNoChoiceAndScrollsNothing)

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace {
 
 const QDateTime kAt(QDate(2024, 5, 6), QTime(14, 7, 9));
@@ -131,6 +133,39 @@ TEST_F(IdeaExportFile, TakesOnlyTheIdeasRowsScenesByQuadrantCommandmentAndKey)
         order << st.section(QLatin1Char('\''), 1, 1);
     EXPECT_EQ(order, (QStringList{"Q1C2 first", "Q1C2 second", "Q1C5", "Q2C1"}));
     EXPECT_FALSE(QString::fromUtf8(QJsonDocument(file).toJson()).contains(QStringLiteral("not mine")));
+}
+
+// A scene's plot turns and an avatar's archetypes are written in the order
+// the writer made them: the import numbers the rows in the file's order,
+// and the archetype list shows them by number, so that an imported avatar
+// lists its archetypes as the exported one did.
+TEST_F(IdeaExportFile, WritesEachScenesPlotTurnsAndEachAvatarsArchetypesInTheOrderTheyWereMade)
+{
+    const qint64 idea = AddIdea(QStringLiteral("Mine"));
+    const qint64 storm = AddEditorScene(idea, QStringLiteral("Storm"), 2, 1);
+    const qint64 calm = AddEditorScene(idea, QStringLiteral("Calm"), 1, 1);
+    for (const auto& [scene, category, event] : {std::tuple{storm, 2, "storm 1"}, {calm, 2, "calm 1"},
+                                                 {storm, 1, "storm 2"}, {calm, 1, "calm 2"}, {storm, 2, "storm 3"}})
+        db.ExecuteSQL(QStringLiteral("INSERT INTO TPPC (Scenes_id, tppccategory, tppcevent) VALUES (?, ?, ?)"),
+                      {scene, category, QString::fromLatin1(event)});
+    const qint64 ann = AddAvatar(idea, QStringLiteral("Ann"));
+    for (int archetype : {5, 2, 9})
+        db.ExecuteSQL(QStringLiteral("INSERT INTO AvatarArchetype (Avatar_id, CharacterArchetype_id, category) "
+                                     "VALUES (?, ?, 'Desire')"),
+                      {ann, archetype});
+
+    const QJsonObject file = Parsed(exportIdea(idea, path()));
+    QStringList stormTurns;
+    QStringList calmTurns;
+    for (const QString& st : file.value(QLatin1String("TPPC")).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        (st.contains(QStringLiteral("'storm")) ? stormTurns : calmTurns) << st.section(QLatin1Char('\''), 1, 1);
+    EXPECT_EQ(stormTurns, (QStringList{"storm 1", "storm 2", "storm 3"}));
+    EXPECT_EQ(calmTurns, (QStringList{"calm 1", "calm 2"}));
+    QStringList archetypes;
+    for (const QString& st :
+         file.value(QLatin1String("AvatarArchetype")).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        archetypes << st.section(QStringLiteral("VALUES (NULL, %1, ").arg(ann), 1, 1).section(QLatin1Char(','), 0, 0);
+    EXPECT_EQ(archetypes, (QStringList{"5", "2", "9"}));
 }
 
 TEST_F(IdeaExportFile, TheProposedNameCarriesTitleDateAndTimeWithoutLeadingZeros)

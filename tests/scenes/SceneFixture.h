@@ -8,6 +8,7 @@
 #include "FormBuilder.h"
 #include "GlobalRoutines.h"
 #include "InputHold.h"
+#include "OpenWindows.h"
 #include "Globals.h"
 #include "QtPrinters.h"
 #include "Quillnest.h"
@@ -122,15 +123,7 @@ struct SceneRows {
         return db.SelectSQL(QStringLiteral("PRAGMA foreign_keys")).first().int64(0) == 1;
     }
     // The captions of a list's rows with their marks: "1-3 caption ✓".
-    static QStringList Rows(const QTreeWidget* list)
-    {
-        QStringList out;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = list->topLevelItem(i);
-            out << (item->text(0) + QLatin1Char(' ') + item->text(1) + QLatin1Char(' ') + item->text(2)).trimmed();
-        }
-        return out;
-    }
+    static QStringList Rows(const QTreeWidget* list) { return TreeRows(list); }
 };
 
 class SceneTest : public ::testing::Test, public SceneRows {

@@ -36,6 +36,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 using ColumnValues = QList<QPair<QString, QVariant>>;
@@ -96,11 +97,14 @@ protected:
     static void SetColumns(qint64 id, const ColumnValues& values) { SetIdeaColumns(id, values); }
     static QVariant Column(const QString& column, qint64 id) { return IdeaColumn(column, id); }
 
-    // Builds the form and runs its opening, as its window does.
-    void open()
+    // Builds the form and runs its opening, as its window does;
+    // beforeOpening runs on the form built, before its opening.
+    void open(const std::function<void()>& beforeOpening = {})
     {
         form = std::make_unique<Form>();
         QObject::connect(form.get(), &Form::GetHelp, [this](const QString& key) { keys << key; });
+        if (beforeOpening)
+            beforeOpening();
         FormBuilder::RunOpening(form.get());
     }
     // The writer picks the idea in the form's chooser.

@@ -2,6 +2,7 @@
 // idea, nothing stored without a scene, each form on its own scene, the
 // tab warning, the help keys and the Five Commandments button.
 
+#include "SceneListOpening.h"
 #include "SynthesisFixture.h"
 #include "WidgetDriver.h"
 
@@ -101,6 +102,35 @@ TEST_F(SynthesisScenes, AStoredChoiceWithoutAPopupRowShowsNone)
     EXPECT_EQ(SceneColumn(QStringLiteral("tooptions"), odd), 5);
     EXPECT_EQ(SceneColumn(QStringLiteral("sesformulaid"), odd), 7);
     EXPECT_TRUE(log.rowsUpdated(QStringLiteral("Scenes"), QStringLiteral("tooptions")).isEmpty());
+}
+
+// The list is filled once as the form opens, and the form ends where it
+// always did: the idea's scenes in their order with none selected, no
+// scene, the opening explanation, and the state's ids.
+TEST_F(SynthesisScenes, OpeningListsTheScenesOnceAndEndsOnNoScene)
+{
+    AppState->CurrentSceneID = AddScenesAgainstTheListOrder(idea, AddIdea(QStringLiteral("Other")));
+    AppState->CurrentTPPCId = 5;
+    AppState->CurrentAvatarID = 7;
+    TableWriteLog log;
+    std::unique_ptr<RowsAdded> added;
+    open([&] { added = std::make_unique<RowsAdded>(form->ctScenes1()->lbScenes()->model()); });
+
+    ExpectTheScenesListedOnce(form->ctScenes1()->lbScenes(), *added);
+    // The synthesis form raises no key of its own as it opens.
+    EXPECT_TRUE(keys.isEmpty());
+    EXPECT_EQ(form->fld(), QString());
+    EXPECT_EQ(form->id(), 0);
+    EXPECT_EQ(form->recordContext(),
+              (RecordContext{.CurrentProjectID = idea, .CurrentTPPCId = 5, .CurrentAvatarID = 7}));
+    EXPECT_EQ(AppState->CurrentProjectID, idea);
+    EXPECT_EQ(AppState->CurrentSceneID, 0);
+    EXPECT_EQ(AppState->CurrentTPPCId, 5);
+    EXPECT_EQ(AppState->CurrentAvatarID, 7);
+    EXPECT_EQ(shown(editor()), QStringLiteral("|0|0|0|Add!"));
+    EXPECT_FALSE(editor()->btnDelete()->isEnabled());
+    EXPECT_TRUE(log.writes().isEmpty());
+    EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 TEST_F(SynthesisScenes, AnotherIdeaReturnsToNoSceneAndKeepsWhatWasStored)
