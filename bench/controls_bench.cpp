@@ -55,7 +55,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -74,25 +73,10 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& ms)
     state.counters["max_ms"] = percentile(ms, 1.0);
 }
 
-// The milliseconds of each key of bare_keystroke on the benchmark's file.
+// The milliseconds of each key of bare_keystroke on the idea's column.
 std::vector<double> bareKeystrokes(const QString& column, qint64 id, int keys)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_keystroke");
-    qputenv("QN_BARE_KEY", BenchDatabaseKey());
-    const QByteArray command = QStringLiteral("'%1' '%2' Idea %3 %4 %5")
-                                   .arg(program, db.databaseFile(), column)
-                                   .arg(id)
-                                   .arg(keys)
-                                   .toLocal8Bit();
-    std::vector<double> ms;
-    if (FILE* out = popen(command.constData(), "r")) {
-        double v = 0;
-        while (std::fscanf(out, "%lf", &v) == 1)
-            ms.push_back(v);
-        pclose(out);
-    }
-    qunsetenv("QN_BARE_KEY");
-    return ms;
+    return BareKeystrokes(QStringLiteral("Idea"), column, id, keys);
 }
 
 // Times step(add) once per iteration, add true and false in turn (typing
