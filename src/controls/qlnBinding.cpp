@@ -116,22 +116,23 @@ std::optional<qint64> qlnBinding::quietKey() const
     return context->keyOf(*m_tableKind);
 }
 
-void qlnBinding::beginUpdateAhead(const QVariant& value)
+bool qlnBinding::beginUpdateAhead(const QVariant& value, bool acceptZero)
 {
     settleUpdateAhead();
     const std::optional<qint64> id = quietKey();
-    if (!id)
-        return;
+    if (!id || (*id == 0 && !acceptZero))
+        return false;
     try {
         m_ahead.run = preparedUpdate().start({value, *id});
     } catch (const DbError&) {
         // Not begun: the write at the change's end meets the same failure
         // and reports it.
-        return;
+        return false;
     }
     m_ahead.value = value;
     m_ahead.id = *id;
     m_ahead.binding = m_binding;
+    return true;
 }
 
 void qlnBinding::waitUpdateAhead()

@@ -71,8 +71,9 @@ protected:
     // while the control finishes its own work on the change. Begins nothing
     // where checkKey would show a message or raise, or where the statement
     // does not prepare: updateColumn then makes the write and reports it as
-    // before. The key is taken as checkKey takes it.
-    void beginUpdateAhead(const QVariant& value);
+    // before. The key is taken as checkKey takes it; a key of 0 begins
+    // nothing unless acceptZero. True when the write was begun.
+    bool beginUpdateAhead(const QVariant& value, bool acceptZero = true);
     // Waits for a write begun ahead to end, reporting nothing yet.
     void waitUpdateAhead();
     // A write begun ahead that no updateColumn took (the change ended

@@ -50,8 +50,11 @@ void qlnTextArea::keyPressEvent(QKeyEvent* event)
     // out when it is awake, as it is in a run of keys close behind each
     // other; else the write is made at the change's end, which is sooner
     // than a sleeping thread wakes.
-    const QScopedValueRollback<bool> ahead(m_writeAhead, !isReadOnly() && DbStatementRun::Expect());
-    QPlainTextEdit::keyPressEvent(event);
+    {
+        const QScopedValueRollback<bool> ahead(m_writeAhead, !isReadOnly() && DbStatementRun::Expect());
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    DbStatementRun::KeyHandled();
 }
 
 QString qlnTextArea::valueText() const { return m_showingHint ? QString() : toPlainText(); }

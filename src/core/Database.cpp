@@ -663,13 +663,11 @@ constexpr auto kRunOfKeys = std::chrono::microseconds(2000);
 
 void pauseWhileWatching()
 {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#else
+    // Handing the processor over to whatever else waits for it: the
+    // system may wake the thread that waits on the disk for a write on the
+    // processor where this one watches, and a watch that only paused would
+    // keep it from running until the watch ends.
     std::this_thread::yield();
-#endif
 }
 
 // The one thread that runs the statements begun with DbStatement::start,
@@ -696,21 +694,31 @@ public:
     bool expect()
     {
         const auto now = std::chrono::steady_clock::now();
-        bool awake = false;
-        bool wake = false;
+        const std::lock_guard lock(m_mutex);
+        const bool inRun = now - m_lastExpected < kRunOfKeys;
+        m_lastExpected = now;
+        if (m_awake) {
+            m_expecting = true;
+            return true;
+        }
+        // This key's write is made on the spot. Woken now, the thread
+        // would watch for the run's next key while that write waits on the
+        // disk, and take a processor from it: it is woken once the key is
+        // handled, for the keys that follow.
+        m_wakeAfterKey = inRun;
+        return false;
+    }
+
+    void keyHandled()
+    {
         {
             const std::lock_guard lock(m_mutex);
-            awake = m_awake;
-            const bool inRun = now - m_lastExpected < kRunOfKeys;
-            m_lastExpected = now;
-            if (awake || inRun) {
-                m_expecting = true;
-                wake = !awake;
-            }
+            if (!m_wakeAfterKey)
+                return;
+            m_wakeAfterKey = false;
+            m_expecting = true;
         }
-        if (wake)
-            m_work.notify_one();
-        return awake;
+        m_work.notify_one();
     }
 
     void wait(const DbStatementRun::Job& job)
@@ -805,6 +813,7 @@ private:
     std::deque<std::shared_ptr<DbStatementRun::Job>> m_queue;
     std::atomic<bool> m_queued{false}; // the queue holds a run: read without the lock
     bool m_expecting = false;
+    bool m_wakeAfterKey = false; // a key of a run was handled while the thread slept
     bool m_running = false;
     bool m_awake = true; // outside its sleep: running or watching
     std::chrono::steady_clock::time_point m_lastExpected;
@@ -821,6 +830,8 @@ void waitForStatementRuns()
 } // namespace
 
 bool DbStatementRun::Expect() { return StatementThread::Instance().expect(); }
+
+void DbStatementRun::KeyHandled() { StatementThread::Instance().keyHandled(); }
 
 DbStatementRun DbStatement::start(const QList<QVariant>& values)
 {

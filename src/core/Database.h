@@ -160,6 +160,9 @@ public:
     // writes itself; only for keys that follow the one before within a
     // moment (a run of them) is the thread woken, for the next ones.
     static bool Expect();
+    // The key that Expect was told of is handled: a thread that slept
+    // through it is woken now for the keys of the run that follow.
+    static void KeyHandled();
 
     // What the statement thread runs: the statement, its values, and how
     // the run ended.

@@ -274,6 +274,45 @@ TEST_F(DatabaseWrapper, AStartedRunIsCommittedWhenWaitedForAndRaisesItsFailureAt
               QStringLiteral("5,6"));
 }
 
+// The statement thread sleeps until keys come in a run. A key of a run
+// that finds it asleep has its write made on the spot and does not wake
+// it, so that nothing watches beside that write; the key's end wakes it
+// for the next key.
+TEST_F(DatabaseWrapper, AKeyOfARunFindingTheStatementThreadAsleepWakesItOnlyAtTheKeysEnd)
+{
+    const auto asleep = [] {
+        // Longer than the thread watches after a run and longer than keys
+        // of a run lie apart.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return !DbStatementRun::Expect();
+    };
+    const auto awakeWithin = [](std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            if (DbStatementRun::Expect())
+                return true;
+            std::this_thread::yield();
+        }
+        return false;
+    };
+    ASSERT_TRUE(asleep());
+    // The second key of a run: still asleep, and not woken by it.
+    EXPECT_FALSE(DbStatementRun::Expect());
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(DbStatementRun::Expect());
+
+    ASSERT_TRUE(asleep());
+    EXPECT_FALSE(DbStatementRun::Expect());
+    DbStatementRun::KeyHandled();
+    EXPECT_TRUE(awakeWithin(std::chrono::milliseconds(500)));
+
+    // A key's end outside a run wakes nothing.
+    ASSERT_TRUE(asleep());
+    DbStatementRun::KeyHandled();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(asleep());
+}
+
 TEST_F(DatabaseWrapper, ARunNeverWaitedForEndsBeforeItsConnectionCloses)
 {
     DbStatement insert = d.Prepare(QStringLiteral("INSERT INTO t (n) VALUES (?)"));

@@ -5,8 +5,12 @@
 
 namespace {
 
+using Typing = void (*)(QWidget*, const QString&);
+
 class FoolscapGrid : public FoolscapTest {
 protected:
+    void keysAfterTheKnownSceneChangedElsewhere(Typing type);
+
     qint64 idea = 0;
     wFoolscap* w = nullptr;
 
@@ -64,6 +68,104 @@ TEST_F(FoolscapGrid, TypingInsertsTheCellsSceneOnceAndThenUpdatesItBesideAnOrdin
                   QVariant(QStringLiteral("ordinary")));
         EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("isFoolscap"), ordinary).toLongLong(), 0);
     }
+    EXPECT_TRUE(messages->texts().isEmpty());
+}
+
+// A line stores each key into the scene its earlier key stored into only
+// while that scene is still the idea's Foolscap scene of the cell, the one
+// of the highest id; whatever another window did to it meanwhile, the key
+// stores the whole line where the cell's lookup finds its scene, or makes
+// one, and the scene changed elsewhere keeps what it had.
+void FoolscapGrid::keysAfterTheKnownSceneChangedElsewhere(Typing type)
+{
+    struct Case {
+        const char* what;
+        int element;
+        qint64 quadrant;
+        qint64 commandment;
+        const char* elsewhere; // applied to the scene (?1) the first keys made
+        bool newScene;        // the next key stores a scene of its own
+    };
+    const Case cases[] = {
+        {"deleted", 0, 1, 1, "DELETE FROM Scenes WHERE id=?", true},
+        {"no longer the Foolscap scene", 6, 2, 2, "UPDATE Scenes SET isFoolscap=0 WHERE id=?", true},
+        {"moved to another cell", 12, 3, 3, "UPDATE Scenes SET Quadrants_id=1, FiveCommandments_id=5 WHERE id=?",
+         true},
+        {"a newer Foolscap scene beside it", 18, 4, 4, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fcSceneField* line = w->fc()->FCFC(c.element);
+        type(line, QStringLiteral("ab"));
+        const QList<qint64> first = cellScenes(c.quadrant, c.commandment);
+        ASSERT_EQ(first.size(), 1);
+        qint64 expected = 0;
+        if (c.elsewhere) {
+            db.ExecuteSQL(QString::fromLatin1(c.elsewhere), {first.first()});
+        } else {
+            expected = FoolscapTest::AddScene(idea, QStringLiteral("newer"), c.quadrant, c.commandment);
+        }
+        type(line, QStringLiteral("c"));
+        const QList<qint64> now = cellScenes(c.quadrant, c.commandment);
+        ASSERT_FALSE(now.isEmpty());
+        if (c.newScene) {
+            ASSERT_EQ(now.size(), 1);
+            EXPECT_NE(now.first(), first.first());
+            expected = now.first();
+        }
+        EXPECT_EQ(now.last(), expected);
+        EXPECT_EQ(FoolscapTest::Column(QStringLiteral("Scenes"), QStringLiteral("caption"), expected),
+                  QVariant(QStringLiteral("abc")));
+        // The scene changed elsewhere keeps its text, if it is there.
+        const QVariant old = FoolscapTest::Column(QStringLiteral("Scenes"), QStringLiteral("caption"), first.first());
+        EXPECT_TRUE(old.isNull() || old == QVariant(QStringLiteral("ab"))) << old.toString().toStdString();
+        // And the key after it goes on in the same scene.
+        type(line, QStringLiteral("d"));
+        EXPECT_EQ(FoolscapTest::Column(QStringLiteral("Scenes"), QStringLiteral("caption"), expected),
+                  QVariant(QStringLiteral("abcd")));
+    }
+    EXPECT_TRUE(messages->texts().isEmpty());
+
+    // The idea's row deleted with its scenes left behind: nothing is stored,
+    // and the writer hears it once.
+    fcSceneField* line = w->fc()->FCFC(3);
+    type(line, QStringLiteral("ab"));
+    const qint64 scene = cellScenes(1, 4).first();
+    db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
+    type(line, QStringLiteral("cd"));
+    EXPECT_EQ(messages->texts(), QStringList{"Ooops - this idea no longer exists!"});
+    EXPECT_EQ(FoolscapTest::Column(QStringLiteral("Scenes"), QStringLiteral("caption"), scene),
+              QVariant(QStringLiteral("ab")));
+    EXPECT_EQ(line->text(), QStringLiteral("abcd"));
+}
+
+TEST_F(FoolscapGrid, AKeyStoresIntoTheScenesOfEarlierKeysOnlyWhileItIsStillTheCellsFoolscapScene)
+{
+    openOnNewIdea();
+    keysAfterTheKnownSceneChangedElsewhere(&TypeText);
+}
+
+TEST_F(FoolscapGrid, KeysWhoseWritesGoAheadStoreWhereTheKeysOnTheSpotWould)
+{
+    openOnNewIdea();
+    keysAfterTheKnownSceneChangedElsewhere(&TypeTextWithWritesAhead);
+}
+
+TEST_F(FoolscapGrid, KeysWhoseWritesGoAheadStoreEveryTextOfTheLineInItsOneScene)
+{
+    openOnNewIdea();
+    fcSceneField* field = w->fc()->FCFC(7);
+    TableWriteLog log({QStringLiteral("Scenes")});
+    TypeTextWithWritesAhead(field, QStringLiteral("abc"));
+    PressKey(field, Qt::Key_Backspace);
+    const QList<qint64> scenes = cellScenes(2, 3);
+    ASSERT_EQ(scenes.size(), 1);
+    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("caption"), scenes.first()),
+              QVariant(QStringLiteral("ab")));
+    EXPECT_EQ(log.valuesSet(QStringLiteral("Scenes"), QStringLiteral("caption")),
+              (QList<QVariant>{QStringLiteral("ab"), QStringLiteral("abc"), QStringLiteral("ab")}));
+    for (const LoggedWrite& write : log.writes())
+        EXPECT_EQ(write.id, scenes.first()) << write.op.toStdString();
     EXPECT_TRUE(messages->texts().isEmpty());
 }
 

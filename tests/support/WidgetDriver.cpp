@@ -1,5 +1,8 @@
 #include "WidgetDriver.h"
 
+#include "Database.h"
+#include "Globals.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +26,15 @@ void TypeText(QWidget* widget, const QString& text)
         QApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
+    }
+}
+
+void TypeTextWithWritesAhead(QWidget* widget, const QString& text)
+{
+    DbStatement wake = db.Prepare(QStringLiteral("SELECT 1"));
+    for (const QChar c : text) {
+        wake.start({}).wait();
+        TypeText(widget, QString(c));
     }
 }
 
