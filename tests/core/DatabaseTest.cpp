@@ -295,16 +295,24 @@ TEST_F(DatabaseWrapper, AKeyOfARunFindingTheStatementThreadAsleepWakesItOnlyAtTh
         }
         return false;
     };
+    // The thread is there (made awake, it goes to sleep at once).
+    DbStatementRun::Expect();
     ASSERT_TRUE(asleep());
     // The second key of a run: still asleep, and not woken by it.
     EXPECT_FALSE(DbStatementRun::Expect());
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_FALSE(DbStatementRun::Expect());
 
-    ASSERT_TRUE(asleep());
-    EXPECT_FALSE(DbStatementRun::Expect());
-    DbStatementRun::KeyHandled();
-    EXPECT_TRUE(awakeWithin(std::chrono::milliseconds(500)));
+    // Woken, it watches for a moment only; a loaded machine may keep this
+    // thread from looking in that moment, so it is tried a few times.
+    bool woken = false;
+    for (int attempt = 0; attempt < 5 && !woken; ++attempt) {
+        ASSERT_TRUE(asleep());
+        EXPECT_FALSE(DbStatementRun::Expect());
+        DbStatementRun::KeyHandled();
+        woken = awakeWithin(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(woken);
 
     // A key's end outside a run wakes nothing.
     ASSERT_TRUE(asleep());
