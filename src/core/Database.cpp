@@ -663,11 +663,23 @@ constexpr auto kRunOfKeys = std::chrono::microseconds(2000);
 
 void pauseWhileWatching()
 {
-    // Handing the processor over to whatever else waits for it: the
-    // system may wake the thread that waits on the disk for a write on the
-    // processor where this one watches, and a watch that only paused would
-    // keep it from running until the watch ends.
+    // Mostly a pause of the processor; now and then the processor is
+    // handed over to whatever else waits for it, as the system may wake the
+    // thread that waits on the disk for a write on the processor where this
+    // one watches, and a watch that only paused would keep that thread from
+    // running until the watch ends.
+    thread_local unsigned pauses = 0;
+    if (++pauses % 64 == 0) {
+        std::this_thread::yield();
+        return;
+    }
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#else
     std::this_thread::yield();
+#endif
 }
 
 // The one thread that runs the statements begun with DbStatement::start,
@@ -778,7 +790,10 @@ private:
                 const auto until = std::chrono::steady_clock::now() + kWatchForExpectedRun;
                 while (!m_queued.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
                     pauseWhileWatching();
-                lock.lock();
+                // The poster holds the lock for a moment only: taken by a
+                // blocking lock, the thread would sleep and wait to be woken.
+                while (!lock.try_lock())
+                    pauseWhileWatching();
                 continue;
             }
             if (m_queue.empty())
