@@ -108,8 +108,10 @@ public:
     // Writes the captions of the idea's Foolscap scenes into their cells.
     void PopulateFCFC();
     // Stores the text as the caption of the idea's Foolscap scene of the
-    // cell: one lookup and one write, in one transaction; a new scene gets
-    // its own key as its origin. False when nothing was stored (reported).
+    // cell: into the scene the line's last write went to, while it is still
+    // that scene (WriteKnownCell), else with one lookup and one write in one
+    // transaction (WriteCell); a new scene gets its own key as its origin.
+    // False when nothing was stored (reported).
     bool StoreCell(int cell, const QString& text);
 
     // The closing handlers of the genre dialog: store the twenty lines as
