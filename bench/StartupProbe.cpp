@@ -9,11 +9,12 @@
 // QN_PROBE_SMAPS and QN_PROBE_SMAPS_WINDOWS name files for the memory map
 // (/proc/self/smaps) at those two moments, for finding where memory lies.
 
+#include "BenchInput.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -131,13 +132,7 @@ private:
                 finish(QStringLiteral("missing=%1\n").arg(name));
                 return;
             }
-            const QPointF at(target->width() / 2.0, target->height() / 2.0);
-            QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(target, &down);
-            QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                           Qt::NoModifier);
-            QApplication::sendEvent(target, &up);
+            SendClick(target, QPointF(target->width() / 2.0, target->height() / 2.0));
         }
     }
 

@@ -42,6 +42,7 @@
 // current folder, on a real disk.
 
 #include "BenchDatabase.h"
+#include "BenchInput.h"
 #include "DragReorderList.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
@@ -70,7 +71,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -334,16 +334,6 @@ void OpenFiveCommandments(benchmark::State& state) { Open<wFiveCommandments>(sta
 void OpenSynthesis(benchmark::State& state) { Open<wSceneEventSynthesis>(state, "Open/synthesis"); }
 void OpenAvatar(benchmark::State& state) { Open<wAvatarDevelopment>(state, "Open/avatar"); }
 
-void click(QWidget* target, QPoint at)
-{
-    QMouseEvent down(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(target, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(target, &up);
-}
-
 void ShowScene(benchmark::State& state)
 {
     const int n = int(state.range(0));
@@ -357,7 +347,7 @@ void ShowScene(benchmark::State& state)
     int row = 1;
     std::vector<double> ms = timeEach(state, [&] {
         QTreeWidgetItem* item = list->topLevelItem(row);
-        click(list->viewport(), list->visualItemRect(item).center());
+        SendClick(list->viewport(), list->visualItemRect(item).center());
         row = 3 - row;
     });
     if (window->ctFiveCommandments1()->id() == 0 || window->ctFiveCommandments1()->id() == gStory.firstScene)
@@ -459,7 +449,7 @@ void BoundFieldKey(benchmark::State& state, bool area)
     untilIdle();
     ctFiveCommandments* form = window->ctFiveCommandments1();
     QTreeWidget* list = form->ctScenes1()->lbScenes();
-    click(list->viewport(), list->visualItemRect(list->topLevelItem(0)).center());
+    SendClick(list->viewport(), list->visualItemRect(list->topLevelItem(0)).center());
     form->tpFiveC()->setCurrentIndex(area ? ctFiveCommandments::CrisisPage : ctFiveCommandments::IncitingIncidentPage);
     untilIdle();
     const QString column = area ? QStringLiteral("fccrisistake1") : QStringLiteral("fcincitingincident");

@@ -770,16 +770,23 @@ void ctFoolscap::PopulateFCFC()
     }
 }
 
-void ctFoolscap::FCFC_TextChanged(fcSceneField* field)
+int ctFoolscap::storedCellOf(fcSceneField* field)
 {
     if (m_isStartUp)
-        return;
+        return -1;
     const int cell = field->index();
     // Without an idea the grid takes no input (EnableGrid); nothing may be
     // stored as a scene of no idea.
     if (cell < 0 || cell > 19 || ideaId() == 0)
-        return;
-    StoreCell(cell, field->text());
+        return -1;
+    return cell;
+}
+
+void ctFoolscap::FCFC_TextChanged(fcSceneField* field)
+{
+    const int cell = storedCellOf(field);
+    if (cell >= 0)
+        StoreCell(cell, field->text());
 }
 
 namespace {
@@ -869,10 +876,8 @@ bool ctFoolscap::WriteKnownCell(int cell, const QString& text)
 
 void ctFoolscap::FCFC_TypedChange(fcSceneField* field, const QString& text)
 {
-    // The checks of FCFC_TextChanged, which takes the write when the text
-    // has changed.
-    const int cell = field->index();
-    if (m_isStartUp || cell < 0 || cell > 19 || ideaId() == 0)
+    const int cell = storedCellOf(field);
+    if (cell < 0)
         return;
     settleCellAhead();
     try {

@@ -143,6 +143,9 @@ private:
     void FCFCHelper_MouseEnter(qlnMouseLabel* label);
     void Button1_Pressed();
     void FCFC_TextChanged(fcSceneField* field);
+    // The cell whose line's change is stored, or -1 while the grid takes
+    // nothing (the form starting up, no idea).
+    int storedCellOf(fcSceneField* field);
     void FCFC_FocusReceived(fcSceneField* field);
     void btnSkeleton_Pressed();
     void Button2_Pressed();

@@ -14,6 +14,8 @@
 
 #include <QRadioButton>
 
+#include <vector>
+
 namespace {
 
 const QString kTyped = QStringLiteral("It may have been deleted in another window. What you typed was not stored.");
@@ -67,6 +69,24 @@ protected:
     {
         return form->get<T>(name, index);
     }
+    // One record of each bound table, with a text area and a one-line field
+    // of its row and what the writer hears once it is gone.
+    struct Case {
+        const char* table;
+        qint64 id;
+        const char* area;
+        const char* field;
+        const char* message;
+    };
+    std::vector<Case> cases() const
+    {
+        return {
+            {"Idea", idea, "premise", "title", "Ooops - this idea no longer exists!"},
+            {"Scenes", scene, "fcresolution", "caption", "Ooops - this scene no longer exists!"},
+            {"TPPC", tppc, "tppccontent", "tppcevent", "Ooops - this plot turn no longer exists!"},
+            {"Avatar", avatar, "AvatarNotes", "AvatarName", "Ooops - this avatar no longer exists!"},
+        };
+    }
     // The other window deletes the row (its dependants stay: no cascade).
     static void deleteElsewhere(const char* table, qint64 id)
     {
@@ -76,20 +96,7 @@ protected:
 
 TEST_F(GoneRecord, TypingIntoARecordDeletedElsewhereIsToldOnceAfterItsTableAndTheTextStays)
 {
-    struct Case {
-        const char* table;
-        qint64 id;
-        const char* area;
-        const char* field;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"Idea", idea, "premise", "title", "Ooops - this idea no longer exists!"},
-        {"Scenes", scene, "fcresolution", "caption", "Ooops - this scene no longer exists!"},
-        {"TPPC", tppc, "tppccontent", "tppcevent", "Ooops - this plot turn no longer exists!"},
-        {"Avatar", avatar, "AvatarNotes", "AvatarName", "Ooops - this avatar no longer exists!"},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : cases()) {
         SCOPED_TRACE(c.table);
         messages->clear();
         // A new run: as after a write that stored.
@@ -115,19 +122,7 @@ TEST_F(GoneRecord, TypingIntoARecordDeletedElsewhereIsToldOnceAfterItsTableAndTh
 
 TEST_F(GoneRecord, AFieldWhoseWritesGoAheadStoresEveryKeyOrIsToldOnceAndKeepsItsText)
 {
-    struct Case {
-        const char* table;
-        qint64 id;
-        const char* field;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"Idea", idea, "title", "Ooops - this idea no longer exists!"},
-        {"Scenes", scene, "caption", "Ooops - this scene no longer exists!"},
-        {"TPPC", tppc, "tppcevent", "Ooops - this plot turn no longer exists!"},
-        {"Avatar", avatar, "AvatarName", "Ooops - this avatar no longer exists!"},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : cases()) {
         SCOPED_TRACE(c.table);
         const QString table = QString::fromLatin1(c.table);
         const QString column = QString::fromLatin1(c.field);

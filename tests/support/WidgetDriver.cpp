@@ -33,7 +33,13 @@ void TypeTextWithWritesAhead(QWidget* widget, const QString& text)
 {
     DbStatement wake = db.Prepare(QStringLiteral("SELECT 1"));
     for (const QChar c : text) {
-        wake.start({}).wait();
+        // After a run the thread watches for the next one for a moment; on a
+        // loaded machine that moment may pass before it is looked at.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            wake.start({}).wait();
+            if (DbStatementRun::Expect())
+                break;
+        }
         TypeText(widget, QString(c));
     }
 }
