@@ -43,14 +43,15 @@ std::unique_ptr<QTemporaryDir> OpenBenchDatabase(const QString& folderPrefix)
     return folder;
 }
 
-std::vector<double> BareKeystrokes(const QString& table, const QString& column, qint64 id, int keys)
+std::vector<double> BareKeystrokes(const QString& table, const QString& column, qint64 id, int keys, int pauseMs)
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bare_keystroke");
     qputenv("QN_BARE_KEY", BenchDatabaseKey());
-    const QByteArray command = QStringLiteral("'%1' '%2' %3 %4 %5 %6")
+    const QByteArray command = QStringLiteral("'%1' '%2' %3 %4 %5 %6 %7")
                                    .arg(program, db.databaseFile(), table, column)
                                    .arg(id)
                                    .arg(keys)
+                                   .arg(pauseMs)
                                    .toLocal8Bit();
     std::vector<double> ms;
     if (FILE* out = popen(command.constData(), "r")) {

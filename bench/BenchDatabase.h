@@ -23,8 +23,10 @@ std::unique_ptr<QTemporaryDir> OpenBenchDatabase(const QString& folderPrefix);
 
 // The milliseconds of each of the keys of bare_keystroke (next to the
 // benchmark program) on a column of a row of db's file: one prepared
-// UPDATE per key from C, typing and deleting in turn.
-std::vector<double> BareKeystrokes(const QString& table, const QString& column, qint64 id, int keys);
+// UPDATE per key from C, typing and deleting in turn; with a pause, the
+// keys come that many milliseconds apart.
+std::vector<double> BareKeystrokes(const QString& table, const QString& column, qint64 id, int keys,
+                                   int pauseMs = 0);
 
 // The main of a benchmark program on the project database: the offscreen
 // platform unless another is set, the application object (App where a

@@ -3,7 +3,10 @@
  * FULL as the file is kept), typing and deleting in turn so that the text
  * keeps its length. It prints the milliseconds of each key, one a line.
  *
- *   bare_keystroke <file> <table> <column> <id> <keys>   the key in QN_BARE_KEY
+ *   bare_keystroke <file> <table> <column> <id> <keys> [<pause ms>]   the key in QN_BARE_KEY
+ *
+ * With a pause, the keys come that many milliseconds apart, as a writer
+ * types them.
  */
 
 #define SQLITE_HAS_CODEC 1
@@ -28,6 +31,8 @@ int main(int argc, char** argv)
     const char* key = getenv("QN_BARE_KEY");
     const long long id = atoll(argv[4]);
     const int keys = atoi(argv[5]);
+    const long pauseMs = argc > 6 ? atol(argv[6]) : 0;
+    const struct timespec pause = {pauseMs / 1000, (pauseMs % 1000) * 1000000L};
     sqlite3* h = NULL;
     if (sqlite3_open_v2(argv[1], &h, SQLITE_OPEN_READWRITE, NULL) != SQLITE_OK)
         return 3;
@@ -60,6 +65,8 @@ int main(int argc, char** argv)
     }
     size_t length = strlen(text);
     for (int i = 0; i < keys; ++i) {
+        if (pauseMs > 0)
+            nanosleep(&pause, NULL);
         if (i % 2 == 0) {
             text[length] = 'a';
             text[length + 1] = 0;

@@ -20,6 +20,11 @@
 //                    bare_keystroke on the same file (one prepared UPDATE
 //                    of the scene's caption per key from C), run in blocks
 //                    taken in turn with the line's;
+//   BareFoolscapKey  floor of the framework for it: a plain line field of
+//                    the same size in a bare window, whose change runs the
+//                    statements of a Foolscap line's store (the idea looked
+//                    for, the cell's scene looked up, its caption updated)
+//                    in one transaction;
 //   BoundFieldKey    a key in a bound field of the five-commandments
 //                    window on the first scene: the text area of the
 //                    crisis's first take (area), the one-line field of the
@@ -34,11 +39,19 @@
 //   BareRenumber     floor of the drag: the n UPDATEs of the renumber as
 //                    prepared statements in one transaction, no widget.
 //
+// The keys are typed back to back (pace 0) and, at 10,000, at a writer's
+// pace (keys 100 ms apart, the event loop idle between them; the bare keys
+// as far apart). At 10,000 the keys run in five rounds, each of every key
+// and floor in turn, so that each key meets the disk and the machine as its
+// floors do; their figures are the medians over the rounds.
+//
 // Each reports its median and 99th percentile (median_ms, p99_ms), the
 // keys also their floor's median, the ratio and the median until idle
 // (bare_median_ms, median_ratio, idle_median_ms). At the end a table gives
 // every figure at the four sizes, its floor and its growth from 1,000 to
-// 10,000 (10 is linear). Files are made in $QN_BENCH_DIR, or else in the
+// 10,000 (10 is linear), and one the keys at 10,000: each key's ratio to
+// the bare UPDATE and to the framework's floor, to its write and until
+// idle. Files are made in $QN_BENCH_DIR, or else in the
 // current folder, on a real disk.
 
 #include "BenchDatabase.h"
@@ -69,12 +82,14 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -107,6 +122,21 @@ void report(benchmark::State& state, const std::string& figure, int n, std::vect
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p99_ms"] = percentile(ms, 0.99);
     gMedians[figure][n] = percentile(ms, 0.5);
+}
+
+// The keys' medians by figure, size and round, folded into gMedians (the
+// median over the rounds) before the tables.
+std::map<std::string, std::map<int, std::map<int, double>>> gKeyRounds;
+
+void foldKeyRounds()
+{
+    for (const auto& [figure, byN] : gKeyRounds)
+        for (const auto& [n, byRound] : byN) {
+            std::vector<double> medians;
+            for (const auto& [round, ms] : byRound)
+                medians.push_back(ms);
+            gMedians[figure][n] = percentile(medians, 0.5);
+        }
 }
 
 // Runs what the event loop has to do now (posted events, paints, timers
@@ -364,6 +394,22 @@ QKeyEvent keyPress(bool add)
                : QKeyEvent(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
 }
 
+// The event loop left idle for the milliseconds, as between a writer's keys.
+void pause(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The name of a key's figure at the pace: "FoolscapKey", "FoolscapKey@100ms".
+std::string paced(const std::string& figure, int paceMs)
+{
+    return paceMs > 0 ? figure + "@" + std::to_string(paceMs) + "ms" : figure;
+}
+
 // Keys typed and deleted in turn into the field, against bare_keystroke
 // on the column of the scene, in blocks taken in turn with the field's, so
 // that both meet the disk as it is at the time. The program sleeps while
@@ -374,13 +420,17 @@ QKeyEvent keyPress(bool add)
 //
 // The figure is a key's handling up to its committed write, as the
 // keystroke of bench_controls takes it, against the bare UPDATE; beside it
-// the key until the loop is idle, its paint included (idle_median_ms).
-void typeAgainstFloor(benchmark::State& state, const std::string& figure, QWidget* field, const QString& column,
+// the key until the loop is idle, its paint included (idle_median_ms). At
+// a pace every key, the bare ones too, comes that long after the last.
+void typeAgainstFloor(benchmark::State& state, const std::string& name, QWidget* field, const QString& column,
                       qint64 scene)
 {
     const int n = int(state.range(0));
-    const int block = 50;
-    const int warmUp = 10;
+    const int paceMs = int(state.range(1));
+    const int round = int(state.range(2));
+    const std::string figure = paced(name, paceMs);
+    const int block = paceMs > 0 ? 25 : 50;
+    const int warmUp = paceMs > 0 ? 2 : 10;
     field->setFocus();
     untilIdle();
     std::vector<double> bare;
@@ -401,13 +451,15 @@ void typeAgainstFloor(benchmark::State& state, const std::string& figure, QWidge
         },
         [&] {
             if (typed++ % block == 0) {
-                const std::vector<double> keys = BareKeystrokes(QStringLiteral("Scenes"), column, scene, block);
+                const std::vector<double> keys = BareKeystrokes(QStringLiteral("Scenes"), column, scene, block, paceMs);
                 bare.insert(bare.end(), keys.begin(), keys.end());
                 for (int i = 0; i < warmUp; ++i) {
+                    pause(paceMs);
                     type();
                     untilIdle();
                 }
             }
+            pause(paceMs);
         });
     if (bare.size() < size_t(state.max_iterations)) {
         state.SkipWithError("bare_keystroke did not run");
@@ -415,12 +467,14 @@ void typeAgainstFloor(benchmark::State& state, const std::string& figure, QWidge
     }
     if (failOnBoxes(state))
         return;
-    report(state, figure, n, inputMs);
+    state.counters["median_ms"] = percentile(inputMs, 0.5);
+    state.counters["p99_ms"] = percentile(inputMs, 0.99);
     state.counters["bare_median_ms"] = percentile(bare, 0.5);
     state.counters["median_ratio"] = percentile(inputMs, 0.5) / percentile(bare, 0.5);
     state.counters["idle_median_ms"] = percentile(idleMs, 0.5);
-    gMedians[figure + " floor"][n] = percentile(bare, 0.5);
-    gMedians[figure + " until idle"][n] = percentile(idleMs, 0.5);
+    gKeyRounds[figure][n][round] = percentile(inputMs, 0.5);
+    gKeyRounds[figure + " floor"][n][round] = percentile(bare, 0.5);
+    gKeyRounds[figure + " until idle"][n][round] = percentile(idleMs, 0.5);
 }
 
 void FoolscapKey(benchmark::State& state)
@@ -507,6 +561,38 @@ void BareFieldKey(benchmark::State& state, bool area)
 void BareAreaKey(benchmark::State& state) { BareFieldKey(state, true); }
 void BareLineKey(benchmark::State& state) { BareFieldKey(state, false); }
 
+// The keys of FoolscapKey in a plain line field of the same size in a bare
+// window, each change storing the whole line as a Foolscap line's store
+// does, with the same statements in one transaction.
+void BareFoolscapKey(benchmark::State& state)
+{
+    useStory(int(state.range(0)));
+    const QString text = db.SelectSQL(QStringLiteral("SELECT caption FROM Scenes WHERE id=?"), {gStory.firstScene})
+                             .first()
+                             .text(0);
+    QWidget window;
+    window.resize(1280, 720);
+    auto* edit = new QLineEdit(text, &window);
+    edit->setGeometry(180, 1003 - 600, 524, 22);
+    QObject::connect(edit, &QLineEdit::textChanged, [](const QString& t) {
+        Transaction tx(db);
+        db.SelectSQL(QStringLiteral("SELECT id FROM Idea WHERE id=?"), {gStory.idea});
+        qint64 scene = 0;
+        for (const DbRow& r : db.SelectSQL(QStringLiteral("SELECT id FROM Scenes WHERE Idea_id=? AND Quadrants_id=? "
+                                                          "AND FiveCommandments_id=? AND isFoolscap=1 ORDER BY id"),
+                                           {gStory.idea, 1, 1}))
+            scene = r.int64("id");
+        db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET caption=? WHERE id=?"), {t, scene});
+        tx.commit();
+    });
+    window.show();
+    untilIdle();
+    typeAgainstFloor(state, "BareFoolscapKey", edit, QStringLiteral("caption"), gStory.firstScene);
+    if (db.SelectSQL(QStringLiteral("SELECT caption FROM Scenes WHERE id=?"), {gStory.firstScene}).first().text(0)
+        != edit->text())
+        state.SkipWithError("the line and its scene differ");
+}
+
 // The tropes window opened on the trope scene, its list filled.
 std::unique_ptr<wTropes> openTropeScene()
 {
@@ -561,25 +647,46 @@ void registerAll()
         {"Open/avatar", OpenAvatar, 20},
         {"ShowScene", ShowScene, 60},
         {"FoolscapKey", FoolscapKey, 400},
+        {"BareFoolscapKey", BareFoolscapKey, 400},
         {"BoundFieldKey/area", BoundAreaKey, 400},
-        {"BoundFieldKey/line", BoundLineKey, 400},
         {"BareFieldKey/area", BareAreaKey, 400},
+        {"BoundFieldKey/line", BoundLineKey, 400},
         {"BareFieldKey/line", BareLineKey, 400},
         {"BareRenumber", BareRenumber, 20},
         {"TropesDrag", TropesDrag, 20},
     };
-    // Size by size, so that each story's file is made once.
-    for (int n : kSizes)
+    // Size by size, so that each story's file is made once. At 10,000 the
+    // keys come last, in rounds, back to back and at a writer's pace.
+    constexpr int kRounds = 5;
+    constexpr int kWritersPaceMs = 100;
+    constexpr int kKeysAtPace = 50;
+    const auto perKey = [](const Action& a) { return a.iterations >= 400; };
+    for (int n : kSizes) {
         for (const Action& a : actions) {
-            const bool perKey = a.iterations >= 400;
-            const int iterations = perKey ? a.iterations : (n >= 10000 ? a.iterations : a.iterations * 2);
-            benchmark::RegisterBenchmark(a.name, a.run)
-                ->ArgName("n")
-                ->Arg(n)
-                ->Iterations(iterations)
+            if (perKey(a) && n >= 10000)
+                continue;
+            auto* b = benchmark::RegisterBenchmark(a.name, a.run);
+            if (perKey(a))
+                b->ArgNames({"n", "pace", "round"})->Args({n, 0, 1});
+            else
+                b->ArgName("n")->Arg(n);
+            b->Iterations(perKey(a) || n >= 10000 ? a.iterations : a.iterations * 2)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
+        if (n < 10000)
+            continue;
+        for (int round = 1; round <= kRounds; ++round)
+            for (int paceMs : {0, kWritersPaceMs})
+                for (const Action& a : actions)
+                    if (perKey(a))
+                        benchmark::RegisterBenchmark(a.name, a.run)
+                            ->ArgNames({"n", "pace", "round"})
+                            ->Args({n, paceMs, round})
+                            ->Iterations(paceMs > 0 ? kKeysAtPace : a.iterations)
+                            ->UseManualTime()
+                            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 // Every figure at the four sizes, beside its floor, and its growth from
@@ -591,7 +698,8 @@ void printTable()
         {"ShowScene", "BareWindow"},             {"FoolscapKey", "FoolscapKey floor"},
         {"BoundFieldKey/area", "BoundFieldKey/area floor"}, {"BoundFieldKey/line", "BoundFieldKey/line floor"},
         {"BareFieldKey/area", "BareFieldKey/area floor"}, {"BareFieldKey/line", "BareFieldKey/line floor"},
-        {"FoolscapKey until idle", "BareFieldKey/line until idle"},
+        {"BareFoolscapKey", "BareFoolscapKey floor"},
+        {"FoolscapKey until idle", "BareFoolscapKey until idle"},
         {"BoundFieldKey/area until idle", "BareFieldKey/area until idle"},
         {"BoundFieldKey/line until idle", "BareFieldKey/line until idle"},
         {"TropesDrag", "BareRenumber"},
@@ -616,6 +724,44 @@ void printTable()
     }
 }
 
+// Each key at 10,000 beside its two floors, the bare UPDATE (to the write)
+// and the framework's own field doing the same statements (to the write and
+// until idle): the medians over the rounds of each round's ratios.
+void printKeyTable()
+{
+    const std::pair<const char*, const char*> keys[] = {
+        {"FoolscapKey", "BareFoolscapKey"},
+        {"BoundFieldKey/area", "BareFieldKey/area"},
+        {"BoundFieldKey/line", "BareFieldKey/line"},
+    };
+    std::printf("\n%-26s %7s %10s %12s %12s %12s %14s\n", "key at n = 10000", "rounds", "median ms",
+                "to bare UPD", "floor ms", "to floor", "idle to floor");
+    for (int paceMs : {0, 100})
+        for (const auto& [key, floor] : keys) {
+            const std::string figure = paced(key, paceMs);
+            const std::string floorFigure = paced(floor, paceMs);
+            const auto& rounds = gKeyRounds[figure][10000];
+            std::vector<double> toBare, toFloor, idleToFloor;
+            for (const auto& [round, ms] : rounds) {
+                const double bare = gKeyRounds[figure + " floor"][10000][round];
+                const double framework = gKeyRounds[floorFigure][10000][round];
+                const double idle = gKeyRounds[figure + " until idle"][10000][round];
+                const double frameworkIdle = gKeyRounds[floorFigure + " until idle"][10000][round];
+                if (bare > 0)
+                    toBare.push_back(ms / bare);
+                if (framework > 0)
+                    toFloor.push_back(ms / framework);
+                if (frameworkIdle > 0)
+                    idleToFloor.push_back(idle / frameworkIdle);
+            }
+            if (rounds.empty())
+                continue;
+            std::printf("%-26s %7zu %10.3f %12.2f %12.3f %12.2f %14.2f\n", figure.c_str(), rounds.size(),
+                        gMedians[figure][10000], percentile(toBare, 0.5), gMedians[floorFigure][10000],
+                        percentile(toFloor, 0.5), percentile(idleToFloor, 0.5));
+        }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -630,7 +776,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    foldKeyRounds();
     printTable();
+    printKeyTable();
     AppState.reset();
     db.Close();
     dbs.Close();

@@ -716,15 +716,16 @@ void ctAvatar::dbUpdateAvatar()
 {
     QList<QVariant> values = dataValues();
     values << recordContext().CurrentAvatarID;
+    int changed = 0;
     try {
-        db.ExecuteSQL(QStringLiteral("UPDATE Avatar SET AvatarName=?, AvatarRole_id=?, AvatarSex_id=?, AvatarAge=?, "
-                                     "AvatarWant=?, AvatarNeed=?, AvatarDesire=? WHERE id=?"),
-                      values);
+        changed = db.ExecuteSQL(QStringLiteral("UPDATE Avatar SET AvatarName=?, AvatarRole_id=?, AvatarSex_id=?, "
+                                               "AvatarAge=?, AvatarWant=?, AvatarNeed=?, AvatarDesire=? WHERE id=?"),
+                                values);
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
         return;
     }
-    if (db.changes() == 0) {
+    if (changed == 0) {
         // Deleted in another window: nothing was saved. The texts stay, in
         // the no-avatar state, so that "Add avatar!" keeps them; the list
         // selects nothing, so nothing clears them.
@@ -1093,17 +1094,18 @@ bool ctAvatar::dbAddArchetype()
     const qint64 avatar = recordContext().CurrentAvatarID;
     if (avatar <= 0 || archetype <= 0)
         return false;
+    int inserted = 0;
     try {
         // Once per avatar, also when another window added it meanwhile.
-        db.ExecuteSQL(QStringLiteral("INSERT INTO AvatarArchetype (Avatar_id, CharacterArchetype_id, category) "
-                                     "SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM AvatarArchetype WHERE "
-                                     "Avatar_id=? AND CharacterArchetype_id=?)"),
-                      {avatar, archetype, m_popCategory->currentText(), avatar, archetype});
+        inserted = db.ExecuteSQL(QStringLiteral("INSERT INTO AvatarArchetype (Avatar_id, CharacterArchetype_id, "
+                                                "category) SELECT ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM "
+                                                "AvatarArchetype WHERE Avatar_id=? AND CharacterArchetype_id=?)"),
+                                 {avatar, archetype, m_popCategory->currentText(), avatar, archetype});
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
         return false;
     }
-    if (db.changes() == 0) {
+    if (inserted == 0) {
         MsgBox(kArchetypeTaken);
         return false;
     }

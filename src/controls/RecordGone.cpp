@@ -40,13 +40,14 @@ bool Update(RecordContext::Table table, const QString& sql, const QList<QVariant
 {
     // The row is looked for anew at every write: one deleted meanwhile takes
     // no write, and nothing says it did.
+    int changed = 0;
     try {
-        db.ExecuteSQL(sql, values);
+        changed = db.ExecuteSQL(sql, values);
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
         return false;
     }
-    if (db.changes() == 0) {
+    if (changed == 0) {
         Tell(table, notStored);
         return false;
     }

@@ -6,29 +6,18 @@
 // offers, for a marked word, the dictionary's suggestions, "Add to
 // Dictionary" and "Ignore" above its usual entries (SpellMenu).
 //
-// The underlines change no text, make no undo step and raise no change, so
-// nothing is ever written for them. They are formats of the paragraphs'
-// layouts, but for the paragraph with the text cursor, where the writer
-// types: its marks are the area's extra selections, which move with the
-// text by themselves. A change of a paragraph's layout formats has the
-// paragraph laid out after the key instead of while the key's write is
-// committed; so no key changes them.
-//
-// A change of a few paragraphs is checked at once, and within the cursor's
-// paragraph a key asks only about the words around it; of a long text the
-// paragraphs at the change are checked at once and the rest, those in view
-// first, in short slices while the program is idle, so that a long text
-// shows and takes keys at once.
+// The framework's highlighter marks each paragraph the document changes,
+// from the checker's verdicts, which it keeps for the run. Of a long text
+// the paragraphs at the change are marked at once and the rest while the
+// program is idle, those in view first, so that a long text shows and takes
+// keys at once. The underlines change no text, make no undo step and raise
+// no change, so nothing is ever written for them.
 //
 // A bound text area that shows its hint is not checked (the hint is not the
-// writer's text), nor a paragraph while an input method composes in it.
-// Until the dictionary has loaded, and when there is none, nothing is
-// underlined and the area works as one without checking.
+// writer's text). Until the dictionary has loaded, and when there is none,
+// nothing is underlined and the area works as one without checking.
 
-#include <QList>
-#include <QObject>
-#include <QTextEdit>
-#include <QTextLayout>
+#include <QSyntaxHighlighter>
 #include <QTimer>
 
 #include <optional>
@@ -37,7 +26,7 @@
 class QPlainTextEdit;
 class QTextBlock;
 
-class SpellHighlighter : public QObject {
+class SpellHighlighter : public QSyntaxHighlighter {
     Q_OBJECT
 
 public:
@@ -54,56 +43,36 @@ public:
     // The marked word at or just before the document position: its start
     // and length.
     std::optional<std::pair<int, int>> misspelledAt(int position) const;
-    // Every marked word: start and length in the document, in order.
-    QList<std::pair<int, int>> marks() const;
 
 protected:
+    void highlightBlock(const QString& text) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Ranges = QList<QTextLayout::FormatRange>;
-
     explicit SpellHighlighter(QPlainTextEdit* area);
 
+    // What highlightBlock does with the paragraph it is given.
+    enum class Pass {
+        Change,   // of a change: marks it while the change's share lasts
+        Whole,    // marks it
+        Accepted, // keeps those of its marks that are still misspelled
+    };
+
     bool showsHint() const;
-    void contentsChange(int from, int removed, int added);
-    // Checks the whole paragraph.
-    void checkBlock(QTextBlock block);
-    // A change inside the cursor's checked paragraph: only the words
-    // around it are asked about; the other marks have moved with the text.
-    void checkAroundChange(const QTextBlock& block, int start, int added);
-    void unmarkBlock(QTextBlock block);
-    // The paragraph's marks (relative to it) in its layout, or for the
-    // cursor's paragraph in the extra selections.
-    void setBlockMarks(const QTextBlock& block, const Ranges& marks);
-    // The cursor's marks within [from, to) of the document, or empty there.
-    void dropCursorMarks(int from, int to);
-    void dropCursorMark(qsizetype index);
-    void addCursorMark(int start, int length);
-    void showCursorMarks();
-    // The cursor went to another paragraph: the marks of the one it left go
-    // into its layout, those of the one it entered into the selections.
-    void cursorMoved();
-    // Whether a paragraph whose layout formats changed is to be laid out
-    // anew by the highlighter: not when the document's change under way
-    // does it.
-    bool relayoutNeeded(const QTextBlock& block) const;
+    // Before the highlighter marks a change's paragraphs: the change gets
+    // its share of paragraphs marked at once.
+    void changeBegins(int from, int removed, int added);
+    // Marks the paragraph anew in the pass, outside any change of the text.
+    void remark(const QTextBlock& block, Pass pass);
     void wordsAccepted();
     void schedule(int from);
     void idleSlice();
 
     QPlainTextEdit* m_area;
     QTimer m_idle;
+    Pass m_pass = Pass::Change;
+    // The characters of the change under way still marked at once.
+    int m_share = 0;
     bool m_pending = false;
     int m_scanFrom = 0;
-    int m_blockCount = 0;
-    // While a change of the document is handled: the end of the range its
-    // layout lays out anew; else -1 (nothing is laid out for us).
-    int m_changeEnd = -1;
-    // The marks of the cursor's paragraph, in order.
-    QList<QTextEdit::ExtraSelection> m_cursorMarks;
-    bool m_cursorMarksChanged = false;
-    // Marks dropped during a change, let go after it (m_release).
-    QList<QTextEdit::ExtraSelection> m_dropped;
-    QTimer m_release;
 };

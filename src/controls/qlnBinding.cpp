@@ -40,50 +40,24 @@ void qlnBinding::setQlnIDFldName(const QString& name)
     bindingChanged();
 }
 
-void qlnBinding::bindingChanged()
-{
-    m_update = DbStatement();
-    ++m_binding;
-}
+void qlnBinding::bindingChanged() { m_update = DbStatement(); }
 
 QString qlnBinding::controlName() const { return m_self->objectName(); }
 
 QString qlnBinding::boundColumn() const { return controlName(); }
 
-const RecordContext* qlnBinding::keySource(KeyFault& fault) const
-{
-    fault = KeyFault::None;
-    if (m_table.isEmpty() || m_idField.isEmpty()) {
-        fault = KeyFault::MissingInformation;
-        return nullptr;
-    }
-    const RecordContext* context = RecordContext::Of(m_self);
-    if (!context) {
-        fault = KeyFault::NoRecordContext;
-        return nullptr;
-    }
-    if (!m_tableKind) {
-        fault = KeyFault::UnknownTable;
-        return nullptr;
-    }
-    return context;
-}
-
 bool qlnBinding::checkKey(bool acceptZero)
 {
-    KeyFault fault;
-    const RecordContext* context = keySource(fault);
-    switch (fault) {
-    case KeyFault::MissingInformation:
+    if (m_table.isEmpty() || m_idField.isEmpty()) {
         MsgBox(QStringLiteral("Ooops - there are db-informations missing: ") + controlName());
         return false;
-    case KeyFault::NoRecordContext:
+    }
+    const RecordContext* context = RecordContext::Of(m_self);
+    if (!context)
         throw MissingObject(QStringLiteral("record context of ") + controlName());
-    case KeyFault::UnknownTable:
+    if (!m_tableKind) {
         MsgBox(QStringLiteral("Ooops - can't find the id-value: ") + controlName());
         return false;
-    case KeyFault::None:
-        break;
     }
     m_id = context->keyOf(*m_tableKind);
     return acceptZero || m_id != 0;
@@ -107,51 +81,6 @@ DbStatement& qlnBinding::preparedUpdate()
     return m_update;
 }
 
-std::optional<qint64> qlnBinding::quietKey() const
-{
-    KeyFault fault;
-    const RecordContext* context = keySource(fault);
-    if (!context)
-        return std::nullopt;
-    return context->keyOf(*m_tableKind);
-}
-
-bool qlnBinding::beginUpdateAhead(const QVariant& value, bool acceptZero)
-{
-    settleUpdateAhead();
-    const std::optional<qint64> id = quietKey();
-    if (!id || (*id == 0 && !acceptZero))
-        return false;
-    try {
-        m_ahead.run = preparedUpdate().start({value, *id});
-    } catch (const DbError&) {
-        // Not begun: the write at the change's end meets the same failure
-        // and reports it.
-        return false;
-    }
-    m_ahead.value = value;
-    m_ahead.id = *id;
-    m_ahead.binding = m_binding;
-    return true;
-}
-
-void qlnBinding::waitUpdateAhead()
-{
-    if (!m_ahead.run.isBegun())
-        return;
-    try {
-        m_ahead.run.wait();
-    } catch (const DbError&) {
-        // Told when the write is reported.
-    }
-}
-
-void qlnBinding::reportUpdateAhead()
-{
-    DbStatementRun run = std::move(m_ahead.run);
-    reportWrite([&] { return run.wait(); }, m_ahead.id);
-}
-
 QString qlnBinding::notStoredText() const
 {
     // A popup or a radio group stores a choice, the text controls a text.
@@ -160,10 +89,11 @@ QString qlnBinding::notStoredText() const
     return QStringLiteral("What you typed was not stored.");
 }
 
-void qlnBinding::reportWrite(const std::function<int()>& write, qint64 id)
+void qlnBinding::updateColumn(const QVariant& value)
 {
+    const auto write = [&] { return preparedUpdate().execute({value, m_id}); };
     // With no record (a text area's key 0) no row is meant: nothing to tell.
-    if (id == 0 || !m_tableKind) {
+    if (m_id == 0 || !m_tableKind) {
         ChangeWriteReporter::Run([&] { write(); });
         return;
     }
@@ -172,24 +102,6 @@ void qlnBinding::reportWrite(const std::function<int()>& write, qint64 id)
     // stored.
     ChangeWriteReporter::RunOnRecord(write, RecordGone::Message(*m_tableKind),
                                      RecordGone::Explanation(notStoredText()));
-}
-
-void qlnBinding::settleUpdateAhead()
-{
-    if (m_ahead.run.isBegun())
-        reportUpdateAhead();
-}
-
-void qlnBinding::updateColumn(const QVariant& value)
-{
-    if (m_ahead.run.isBegun()) {
-        const bool same = m_ahead.value == value && m_ahead.id == m_id && m_ahead.binding == m_binding
-            && m_update.isPreparedOn(db);
-        reportUpdateAhead();
-        if (same)
-            return;
-    }
-    reportWrite([&] { return preparedUpdate().execute({value, m_id}); }, m_id);
 }
 
 template <class T, class Read>

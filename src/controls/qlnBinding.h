@@ -12,7 +12,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -60,26 +59,9 @@ protected:
     // "Ooops - this idea no longer exists!" (scene, plot turn, avatar) and
     // "It may have been deleted in another window. What you typed was not
     // stored." (a popup's or radio group's: "Your choice was not stored.").
-    // A write begun ahead (beginUpdateAhead) with the same value, key and
-    // statement is this write: its result is reported here, as its own.
     void updateColumn(const QVariant& value);
     // The bound column is another from now on (a popup's qlnFldName).
     void bindingChanged();
-
-    // Begins, on the statement thread, the UPDATE that updateColumn(value)
-    // will make once the change under way ends, so that the disk commits it
-    // while the control finishes its own work on the change. Begins nothing
-    // where checkKey would show a message or raise, or where the statement
-    // does not prepare: updateColumn then makes the write and reports it as
-    // before. The key is taken as checkKey takes it; a key of 0 begins
-    // nothing unless acceptZero. True when the write was begun.
-    bool beginUpdateAhead(const QVariant& value, bool acceptZero = true);
-    // Waits for a write begun ahead to end, reporting nothing yet.
-    void waitUpdateAhead();
-    // A write begun ahead that no updateColumn took (the change ended
-    // without a write): waits for it and reports its result as a write of
-    // its own.
-    void settleUpdateAhead();
 
 private:
     DbRowSet selectRow() const;
@@ -90,39 +72,16 @@ private:
     DbStatement& preparedUpdate();
     template <class T, class Read>
     std::optional<T> readColumn(Read read) const;
-    // What stands in the way of reading the record's key, if anything.
-    enum class KeyFault { None, MissingInformation, NoRecordContext, UnknownTable };
-    // The record context the key is read from, or nullptr and the fault.
-    const RecordContext* keySource(KeyFault& fault) const;
-    // The key checkKey takes (0 included), where checkKey would show
-    // nothing and raise nothing.
-    std::optional<qint64> quietKey() const;
-    void reportUpdateAhead();
     // What the writer hears was not stored when the record is gone: "What
     // you typed was not stored.", or "Your choice was not stored." from a
     // popup or a radio group.
     QString notStoredText() const;
-    // Runs the write of the key's row (it returns the rows changed) and
-    // reports it as updateColumn says.
-    void reportWrite(const std::function<int()>& write, qint64 id);
-
-    // A write begun ahead: the run, and what it writes where.
-    struct UpdateAhead {
-        DbStatementRun run;
-        QVariant value;
-        qint64 id = 0;
-        quint64 binding = 0;
-    };
 
     QWidget* m_self;
     QString m_table;
     std::optional<RecordContext::Table> m_tableKind;
     QString m_idField = QStringLiteral("id");
     DbStatement m_update;
-    // Counts the changes of binding, so that a write begun ahead is known
-    // for the statement it runs.
-    quint64 m_binding = 0;
-    UpdateAhead m_ahead;
     qint64 m_id = 0;
     quint64 m_order;
 };

@@ -6,11 +6,8 @@
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
-#include <QScopedValueRollback>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -24,37 +21,6 @@ qlnTextArea::qlnTextArea(QWidget* parent)
 {
     setTextColor(kBlack);
     connect(this, &QPlainTextEdit::textChanged, this, &qlnTextArea::Event_TextChanged);
-    // Emitted before the text is laid out anew, and before textChanged.
-    connect(document(), &QTextDocument::contentsChange, this, &qlnTextArea::typedChange);
-}
-
-void qlnTextArea::typedChange(int from, int, int added)
-{
-    if (!m_typing)
-        return;
-    // The paragraphs the writer types in keep their shaped text, so that
-    // placing the cursor and painting do not shape them again at each key.
-    QTextDocument* doc = document();
-    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next())
-        b.layout()->setCacheEnabled(true);
-    // The write that Event_TextChanged makes at the end of this change,
-    // begun now so that the disk commits it while the text is laid out.
-    if (m_writeAhead && !signalsBlocked() && !displayData())
-        beginUpdateAhead(toPlainText());
-}
-
-void qlnTextArea::keyPressEvent(QKeyEvent* event)
-{
-    const QScopedValueRollback<bool> typing(m_typing, true);
-    // The statement thread commits the key's write while the text is laid
-    // out when it is awake, as it is in a run of keys close behind each
-    // other; else the write is made at the change's end, which is sooner
-    // than a sleeping thread wakes.
-    {
-        const QScopedValueRollback<bool> ahead(m_writeAhead, !isReadOnly() && DbStatementRun::Expect());
-        QPlainTextEdit::keyPressEvent(event);
-    }
-    DbStatementRun::KeyHandled();
 }
 
 QString qlnTextArea::valueText() const { return m_showingHint ? QString() : toPlainText(); }
@@ -76,8 +42,6 @@ void qlnTextArea::showHint()
 
 void qlnTextArea::Event_TextChanged()
 {
-    // A write begun at the change's start ends before anything else runs.
-    waitUpdateAhead();
     if (m_showingHint && !m_assigningHint) {
         // Something other than the hint went in: it is the field's text.
         m_showingHint = false;
@@ -96,10 +60,8 @@ void qlnTextArea::dbUpdate()
     // Shown data is never written, so it needs no key: a hint shown as the
     // form goes (the focus leaves an empty field) asks nothing of a record
     // context that may already be gone.
-    if (displayData() || !CheckFld()) {
-        settleUpdateAhead();
+    if (displayData() || !CheckFld())
         return;
-    }
     updateColumn(toPlainText());
 }
 
@@ -176,10 +138,7 @@ void qlnTextArea::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!event->commitString().isEmpty() || !event->preeditString().isEmpty())
         takeHintAway();
-    {
-        const QScopedValueRollback<bool> typing(m_typing, true);
-        QPlainTextEdit::inputMethodEvent(event);
-    }
+    QPlainTextEdit::inputMethodEvent(event);
     if (!event->commitString().isEmpty())
         settleAfterInput();
 }

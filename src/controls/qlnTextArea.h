@@ -4,10 +4,7 @@
 // shows a grey hint in place of an empty column while it has no focus.
 // Every change of its text (each keystroke, paste, deletion and every
 // assignment by code) writes the whole text with one UPDATE, except a
-// change made under a DisplayDataGuard, and then raises TextChanged. For a
-// typed key the UPDATE is begun as the text changes and runs on the
-// statement thread while the text is laid out; it is committed, and its
-// failure told, before TextChanged and before the key's handling ends.
+// change made under a DisplayDataGuard, and then raises TextChanged.
 //
 // While the hint shows, the text of the area is the hint itself (reports
 // read it and tell it apart by isEmptyField()); it is never written. Text
@@ -61,13 +58,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The document's change has begun (before its layout and before
-    // textChanged): for typed text, the shaped paragraph is kept and the
-    // change's write is begun.
-    void typedChange(int from, int removed, int added);
     // Empties a field that shows its hint, without writing, for the text
     // that goes in now.
     void takeHintAway();
@@ -82,10 +74,4 @@ private:
     bool m_isEmptyField = false;
     bool m_showingHint = false;
     bool m_assigningHint = false;
-    // True while a key or an input method's text is being handled: the
-    // span in which the writer types.
-    bool m_typing = false;
-    // True while a key is handled whose write the statement thread takes,
-    // awake as it is (DbStatementRun::Expect).
-    bool m_writeAhead = false;
 };

@@ -1,9 +1,6 @@
 #include "qlnTextfield.h"
 
 #include "DisplayDataGuard.h"
-#include "TextChangeWatch.h"
-
-#include <QScopedValueRollback>
 
 #include <limits>
 
@@ -14,30 +11,10 @@ qlnTextfield::qlnTextfield(QWidget* parent)
     // QLineEdit cuts a text at 32,767 characters; a column holds any length,
     // and an edit of a cut text would store the cut.
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new TextChangeWatch(this, [this](const QString& text) { typedChange(text); }));
     connect(this, &QLineEdit::textChanged, this, &qlnTextfield::Event_TextChanged);
 }
 
 bool qlnTextfield::CheckFld() { return checkKey(false); }
-
-void qlnTextfield::typedChange(const QString& text)
-{
-    if (m_writeAhead && text != m_textBefore && !signalsBlocked() && !displayData())
-        beginUpdateAhead(text, false);
-}
-
-void qlnTextfield::keyPressEvent(QKeyEvent* event)
-{
-    {
-        const QScopedValueRollback<bool> ahead(m_writeAhead, !isReadOnly() && DbStatementRun::Expect());
-        m_textBefore = text();
-        QLineEdit::keyPressEvent(event);
-    }
-    // A write begun for a change that raised no textChanged (none is
-    // known) is told as a write of its own.
-    settleUpdateAhead();
-    DbStatementRun::KeyHandled();
-}
 
 void qlnTextfield::Event_TextChanged()
 {
@@ -47,10 +24,8 @@ void qlnTextfield::Event_TextChanged()
 
 void qlnTextfield::dbUpdate()
 {
-    if (!CheckFld() || displayData()) {
-        settleUpdateAhead();
+    if (!CheckFld() || displayData())
         return;
-    }
     updateColumn(text());
 }
 

@@ -7,16 +7,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <exception>
 #include <limits>
 #include <list>
-#include <mutex>
-#include <thread>
 
 // The connection's prepared statements by their SQL text, the most
 // recently used first. A statement is taken out while it runs, so a nested
@@ -65,9 +58,6 @@ private:
 };
 
 namespace {
-
-// Returns once every run begun with DbStatement::start has ended.
-void waitForStatementRuns();
 
 QString lastMessage(sqlite3* h)
 {
@@ -392,9 +382,7 @@ bool Database::open(int flags)
         return false;
     }
     sqlite3* h = nullptr;
-    // Serialized: a statement begun with DbStatement::start runs on the
-    // statement thread.
-    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &h, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
         m_lastError = lastMessage(h);
         sqlite3_close(h);
@@ -445,9 +433,6 @@ bool Database::CreateDatabase() { return open(SQLITE_OPEN_READWRITE | SQLITE_OPE
 
 void Database::Close()
 {
-    // A run begun on this connection ends before its statement goes.
-    if (!m_prepared.empty())
-        waitForStatementRuns();
     m_cache.reset();
     for (const std::weak_ptr<DbStatement::State>& held : m_prepared)
         if (const std::shared_ptr<DbStatement::State> state = held.lock())
@@ -496,14 +481,19 @@ DbRowSet Database::SelectSQL(const QString& sql, const QList<QVariant>& values) 
     }
 }
 
-void Database::ExecuteSQL(const QString& sql, const QList<QVariant>& values)
+int Database::ExecuteSQL(const QString& sql, const QList<QVariant>& values)
 {
     sqlite3* h = handle();
     try {
         Statement st(h, m_cache.get(), sql);
         st.bind(values);
+        // sqlite3_changes keeps the count of the last INSERT, UPDATE or
+        // DELETE, whatever ran after it: a statement that changed no row
+        // counts as none.
+        const int before = sqlite3_total_changes(h);
         while (st.step() == SQLITE_ROW) {
         }
+        return sqlite3_total_changes(h) == before ? 0 : sqlite3_changes(h);
     } catch (const DbError& e) {
         m_lastError = e.message();
         throw;
@@ -554,7 +544,6 @@ void Database::setUserVersion(qint64 version)
 }
 
 qint64 Database::LastRowID() const { return sqlite3_last_insert_rowid(handle()); }
-int Database::changes() const { return sqlite3_changes(handle()); }
 bool Database::inTransaction() const { return sqlite3_get_autocommit(handle()) == 0; }
 
 bool Database::hasTable(const QString& table) const
@@ -607,288 +596,22 @@ int DbStatement::execute(const QList<QVariant>& values)
     if (!m_state || !m_state->stmt)
         throw DbError(QStringLiteral("The statement is not prepared."), SQLITE_MISUSE);
     sqlite3_stmt* stmt = m_state->stmt;
-    // The connection is held from the step to the count of changed rows, so
-    // that a statement of another thread in between cannot be counted
-    // instead (no mutex where the library has none: it runs on one thread).
-    sqlite3_mutex* connection = sqlite3_db_mutex(m_state->h);
-    sqlite3_mutex_enter(connection);
-    int changed = 0;
+    int rc = SQLITE_OK;
     try {
         bindValues(m_state->h, stmt, values);
-        int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
-        if (rc != SQLITE_DONE)
-            throw DbError(lastMessage(m_state->h), rc);
-        changed = sqlite3_changes(m_state->h);
     } catch (const DbError&) {
-        sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        sqlite3_mutex_leave(connection);
         throw;
     }
+    const int changed = rc == SQLITE_DONE ? sqlite3_changes(m_state->h) : 0;
+    const QString failure = rc == SQLITE_DONE ? QString() : lastMessage(m_state->h);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    sqlite3_mutex_leave(connection);
+    if (rc != SQLITE_DONE)
+        throw DbError(failure, rc);
     return changed;
-}
-
-// --- DbStatementRun -----------------------------------------------------------
-
-struct DbStatementRun::Job {
-    DbStatement statement;
-    QList<QVariant> values;
-    std::atomic<bool> done = false;
-    std::exception_ptr failure;
-    int changed = 0;
-};
-
-namespace {
-
-std::atomic<bool> statementThreadMade{false};
-
-// How long a caller watches for its run to end before it sleeps: a commit
-// on a local disk ends within a fraction of a millisecond, soon after the
-// caller has done its own work. Watching, it goes on the moment the run is
-// done instead of whenever the system next wakes it.
-constexpr auto kWatchBeforeSleep = std::chrono::microseconds(300);
-// How long the statement thread, told that a run is about to begin or
-// done with one, watches for the next before it sleeps again.
-constexpr auto kWatchForExpectedRun = std::chrono::microseconds(1000);
-// Keys closer than this to the one before come in a run (a machine's
-// input, a key repeated fast): the statement thread is kept awake for
-// them. A writer's own keys come farther apart, and a sleeping thread
-// takes longer to wake than their write takes on the spot.
-constexpr auto kRunOfKeys = std::chrono::microseconds(2000);
-
-void pauseWhileWatching()
-{
-    // Mostly a pause of the processor; now and then the processor is
-    // handed over to whatever else waits for it, as the system may wake the
-    // thread that waits on the disk for a write on the processor where this
-    // one watches, and a watch that only paused would keep that thread from
-    // running until the watch ends.
-    thread_local unsigned pauses = 0;
-    if (++pauses % 64 == 0) {
-        std::this_thread::yield();
-        return;
-    }
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#else
-    std::this_thread::yield();
-#endif
-}
-
-// The one thread that runs the statements begun with DbStatement::start,
-// one after the other. It lives from the first start to the end of the
-// program and sleeps while there is nothing to run.
-class StatementThread {
-public:
-    static StatementThread& Instance()
-    {
-        static StatementThread instance;
-        return instance;
-    }
-
-    void post(const std::shared_ptr<DbStatementRun::Job>& job)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_queue.push_back(job);
-            m_queued.store(true, std::memory_order_release);
-        }
-        m_work.notify_one();
-    }
-
-    bool expect()
-    {
-        const auto now = std::chrono::steady_clock::now();
-        const std::lock_guard lock(m_mutex);
-        const bool inRun = now - m_lastExpected < kRunOfKeys;
-        m_lastExpected = now;
-        if (m_awake) {
-            m_expecting = true;
-            return true;
-        }
-        // This key's write is made on the spot. Woken now, the thread
-        // would watch for the run's next key while that write waits on the
-        // disk, and take a processor from it: it is woken once the key is
-        // handled, for the keys that follow.
-        m_wakeAfterKey = inRun;
-        return false;
-    }
-
-    void keyHandled()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (!m_wakeAfterKey)
-                return;
-            m_wakeAfterKey = false;
-            m_expecting = true;
-        }
-        m_work.notify_one();
-    }
-
-    void wait(const DbStatementRun::Job& job)
-    {
-        const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
-        while (!job.done.load(std::memory_order_acquire)) {
-            if (std::chrono::steady_clock::now() >= until) {
-                std::unique_lock lock(m_mutex);
-                m_done.wait(lock, [&] { return job.done.load(std::memory_order_acquire); });
-                return;
-            }
-            pauseWhileWatching();
-        }
-    }
-
-    // Returns once every run posted so far has ended.
-    void waitIdle()
-    {
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return m_queue.empty() && !m_running; });
-    }
-
-    ~StatementThread()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_quit = true;
-        }
-        m_work.notify_one();
-        if (m_thread.joinable())
-            m_thread.join();
-        // A connection closed later in the program's end (the global ones)
-        // has no run left to wait for.
-        statementThreadMade = false;
-    }
-
-private:
-    StatementThread()
-        : m_thread([this] { run(); })
-    {
-        statementThreadMade = true;
-    }
-
-    void run()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            if (m_queue.empty() && !m_expecting && !m_quit) {
-                m_awake = false;
-                m_work.wait(lock, [&] { return m_quit || !m_queue.empty() || m_expecting; });
-                m_awake = true;
-            }
-            if (m_queue.empty() && m_expecting && !m_quit) {
-                // Awake already when the run is posted.
-                m_expecting = false;
-                lock.unlock();
-                const auto until = std::chrono::steady_clock::now() + kWatchForExpectedRun;
-                while (!m_queued.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
-                    pauseWhileWatching();
-                // The poster holds the lock for a moment only: taken by a
-                // blocking lock, the thread would sleep and wait to be woken.
-                while (!lock.try_lock())
-                    pauseWhileWatching();
-                continue;
-            }
-            if (m_queue.empty())
-                return;
-            const std::shared_ptr<DbStatementRun::Job> job = std::move(m_queue.front());
-            m_queue.pop_front();
-            m_queued.store(!m_queue.empty(), std::memory_order_release);
-            m_running = true;
-            lock.unlock();
-            std::exception_ptr failure;
-            int changed = 0;
-            try {
-                changed = job->statement.execute(job->values);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            lock.lock();
-            job->failure = std::move(failure);
-            job->changed = changed;
-            job->done.store(true, std::memory_order_release);
-            m_running = false;
-            m_done.notify_all();
-            // Keys typed in a run follow close behind each other: the next
-            // one's write is watched for a moment before the thread sleeps.
-            m_expecting = true;
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_work;
-    std::condition_variable m_done;
-    std::deque<std::shared_ptr<DbStatementRun::Job>> m_queue;
-    std::atomic<bool> m_queued{false}; // the queue holds a run: read without the lock
-    bool m_expecting = false;
-    bool m_wakeAfterKey = false; // a key of a run was handled while the thread slept
-    bool m_running = false;
-    bool m_awake = true; // outside its sleep: running or watching
-    std::chrono::steady_clock::time_point m_lastExpected;
-    bool m_quit = false;
-    std::thread m_thread; // last: it starts once the rest is made
-};
-
-void waitForStatementRuns()
-{
-    if (statementThreadMade)
-        StatementThread::Instance().waitIdle();
-}
-
-} // namespace
-
-bool DbStatementRun::Expect() { return StatementThread::Instance().expect(); }
-
-void DbStatementRun::KeyHandled() { StatementThread::Instance().keyHandled(); }
-
-DbStatementRun DbStatement::start(const QList<QVariant>& values)
-{
-    if (!m_state || !m_state->stmt)
-        throw DbError(QStringLiteral("The statement is not prepared."), SQLITE_MISUSE);
-    auto job = std::make_shared<DbStatementRun::Job>();
-    job->statement = *this;
-    job->values = values;
-    StatementThread::Instance().post(job);
-    return DbStatementRun(std::move(job));
-}
-
-DbStatementRun::DbStatementRun(std::shared_ptr<Job> job)
-    : m_job(std::move(job))
-{
-}
-
-DbStatementRun::~DbStatementRun() { finish(); }
-
-DbStatementRun& DbStatementRun::operator=(DbStatementRun&& other) noexcept
-{
-    if (this != &other) {
-        finish();
-        m_job = std::move(other.m_job);
-    }
-    return *this;
-}
-
-void DbStatementRun::finish() noexcept
-{
-    if (m_job)
-        StatementThread::Instance().wait(*m_job);
-}
-
-int DbStatementRun::wait()
-{
-    if (!m_job)
-        return 0;
-    StatementThread::Instance().wait(*m_job);
-    if (m_job->failure)
-        std::rethrow_exception(m_job->failure);
-    return m_job->changed;
 }
 
 // --- Transaction ----------------------------------------------------------------

@@ -104,8 +104,6 @@ struct DbColumnInfo {
     bool primaryKey = false;
 };
 
-class DbStatementRun;
-
 // One statement of the program's own SQL, prepared once by whoever keeps
 // it (a bound control keeps its UPDATE) and run many times with new values,
 // with no SQL text made or looked up per run. It belongs to the connection
@@ -121,58 +119,12 @@ public:
     // it changed (0 for an UPDATE whose key no row has); a failure raises
     // DbError and leaves the statement ready for the next run.
     int execute(const QList<QVariant>& values);
-    // The same run, made on the program's one statement thread while the
-    // caller goes on with work of its own (a text area lays out the key's
-    // text while the disk commits it); DbStatementRun::wait() ends it.
-    // What the caller runs on the connection meanwhile waits its turn (the
-    // connection is serialized), and closing the connection waits for the
-    // runs begun on it.
-    DbStatementRun start(const QList<QVariant>& values);
 
 private:
     friend class Database;
     struct State;
     explicit DbStatement(std::shared_ptr<State> state);
     std::shared_ptr<State> m_state;
-};
-
-// One run begun by DbStatement::start. wait() returns once the run has
-// ended, with what execute() would have returned (the rows changed, counted
-// on the statement thread as the run ended) or raising what it would have
-// raised (its DbError), at every call; an object that goes unwaited waits
-// (without raising) as it goes.
-class DbStatementRun {
-public:
-    DbStatementRun() = default;
-    ~DbStatementRun();
-    DbStatementRun(DbStatementRun&&) noexcept = default;
-    DbStatementRun& operator=(DbStatementRun&& other) noexcept;
-    DbStatementRun(const DbStatementRun&) = delete;
-    DbStatementRun& operator=(const DbStatementRun&) = delete;
-
-    bool isBegun() const { return m_job != nullptr; }
-    int wait();
-
-    // A run is likely to begin within a moment (a key is being handled).
-    // True when the statement thread is awake to take it at once, as it is
-    // for a moment after each run. A sleeping thread takes longer to wake
-    // than a write takes to commit on the spot, so that the caller then
-    // writes itself; only for keys that follow the one before within a
-    // moment (a run of them) is the thread woken, for the next ones.
-    static bool Expect();
-    // The key that Expect was told of is handled: a thread that slept
-    // through it is woken now for the keys of the run that follow.
-    static void KeyHandled();
-
-    // What the statement thread runs: the statement, its values, and how
-    // the run ended.
-    struct Job;
-
-private:
-    friend class DbStatement;
-    explicit DbStatementRun(std::shared_ptr<Job> job);
-    void finish() noexcept;
-    std::shared_ptr<Job> m_job;
 };
 
 class Database {
@@ -207,8 +159,10 @@ public:
 
     // Runs a query with bound values and returns all of its rows.
     DbRowSet SelectSQL(const QString& sql, const QList<QVariant>& values = {}) const;
-    // Runs one statement with bound values.
-    void ExecuteSQL(const QString& sql, const QList<QVariant>& values = {});
+    // Runs one statement with bound values and returns the number of rows
+    // it changed (an INSERT, UPDATE or DELETE; 0 for any other statement),
+    // counted as the statement ends.
+    int ExecuteSQL(const QString& sql, const QList<QVariant>& values = {});
     // Prepares one statement for many runs (DbStatement); a statement that
     // does not prepare raises DbError.
     DbStatement Prepare(const QString& sql);
@@ -219,7 +173,6 @@ public:
     qint64 userVersion() const;
     void setUserVersion(qint64 version);
     qint64 LastRowID() const;
-    int changes() const;
     // True while a transaction is open on this connection.
     bool inTransaction() const;
     bool hasTable(const QString& table) const;

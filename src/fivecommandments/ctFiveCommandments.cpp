@@ -456,6 +456,7 @@ bool ctFiveCommandments::AddUpdateTPPC(const QString& caption)
 {
     const RecordContext& context = recordContext();
     bool sceneGone = false;
+    int updated = 0;
     try {
         if (caption == kAdd) {
             // A plot turn of a scene deleted in another window (perhaps with
@@ -469,8 +470,8 @@ bool ctFiveCommandments::AddUpdateTPPC(const QString& caption)
                 transaction.commit();
             }
         } else {
-            db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tppcevent=?, tppccategory=? WHERE id=?"),
-                          {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentTPPCId});
+            updated = db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tppcevent=?, tppccategory=? WHERE id=?"),
+                                    {m_tppcevent->text(), m_tppccategory->SelectedTag(), context.CurrentTPPCId});
         }
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
@@ -483,7 +484,7 @@ bool ctFiveCommandments::AddUpdateTPPC(const QString& caption)
     }
     if (caption == kAdd)
         return true;
-    if (db.changes() == 0) {
+    if (updated == 0) {
         // Gone meanwhile: the list no longer offers it, the entries stay.
         ShowCautionMessage(QStringLiteral("Ooops - this plot turn no longer exists!"),
                            QStringLiteral("It has been deleted meanwhile, perhaps in another window. Your entries "
@@ -525,13 +526,14 @@ void ctFiveCommandments::btnTPPCDelete_Pressed()
     if (!AskConfirmation(QStringLiteral("Do you really want to delete the TPPC?"),
                          QStringLiteral("This can't be made undone."), QStringLiteral("Delete")))
         return;
+    int deleted = 0;
     try {
-        db.ExecuteSQL(QStringLiteral("DELETE FROM TPPC WHERE id=?"), {recordContext().CurrentTPPCId});
+        deleted = db.ExecuteSQL(QStringLiteral("DELETE FROM TPPC WHERE id=?"), {recordContext().CurrentTPPCId});
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
         return;
     }
-    if (db.changes() == 0)
+    if (deleted == 0)
         ShowCautionMessage(QStringLiteral("Ooops - this plot turn no longer exists!"),
                            QStringLiteral("It has been deleted meanwhile, perhaps in another window."));
     ClearFieldsTPPC();

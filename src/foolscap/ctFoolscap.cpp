@@ -410,9 +410,6 @@ ctFoolscap::ctFoolscap(QWidget* parent)
         connect(label, &qlnMouseLabel::MouseEnter, this, [this, label] { FCFCHelper_MouseEnter(label); });
         fcSceneField* field = FCFC(e);
         connect(field, &QLineEdit::textChanged, this, [this, field] { FCFC_TextChanged(field); });
-        connect(field, &fcSceneField::TypedChange, this,
-                [this, field](const QString& text) { FCFC_TypedChange(field, text); });
-        connect(field, &fcSceneField::KeyHandled, this, [this, field] { FCFC_KeyHandled(field); });
         connect(field, &fcSceneField::FocusReceived, this, [this, field] { FCFC_FocusReceived(field); });
         // The print button is the form's default button: Return in a scene
         // line presses it.
@@ -770,23 +767,16 @@ void ctFoolscap::PopulateFCFC()
     }
 }
 
-int ctFoolscap::storedCellOf(fcSceneField* field)
+void ctFoolscap::FCFC_TextChanged(fcSceneField* field)
 {
     if (m_isStartUp)
-        return -1;
+        return;
     const int cell = field->index();
     // Without an idea the grid takes no input (EnableGrid); nothing may be
     // stored as a scene of no idea.
     if (cell < 0 || cell > 19 || ideaId() == 0)
-        return -1;
-    return cell;
-}
-
-void ctFoolscap::FCFC_TextChanged(fcSceneField* field)
-{
-    const int cell = storedCellOf(field);
-    if (cell >= 0)
-        StoreCell(cell, field->text());
+        return;
+    StoreCell(cell, field->text());
 }
 
 namespace {
@@ -800,7 +790,7 @@ struct IdeaGone {};
 const QString kSceneNotStored = QStringLiteral("Your scene was not stored.");
 } // namespace
 
-qint64 ctFoolscap::WriteCell(int cell, const QString& text)
+void ctFoolscap::WriteCell(int cell, const QString& text)
 {
     const qint64 idea = ideaId();
     const qint64 quadrant = cell / 5 + 1;
@@ -829,106 +819,18 @@ qint64 ctFoolscap::WriteCell(int cell, const QString& text)
                       {text, idea, quadrant, commandment});
         // Its own key as its origin: the idea export and import relink its
         // plot turns by it.
-        scene = db.LastRowID();
-        db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET idOrigin=? WHERE id=?"), {scene, scene});
+        const qint64 id = db.LastRowID();
+        db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET idOrigin=? WHERE id=?"), {id, id});
     }
     tx.commit();
-    return scene;
 }
-
-QList<QVariant> ctFoolscap::knownCellValues(int cell, const QString& text) const
-{
-    const KnownScene& known = m_knownScene[cell];
-    const qint64 quadrant = cell / 5 + 1;
-    const qint64 commandment = cell % 5 + 1;
-    return {text, known.scene, known.idea, quadrant, commandment, known.idea,
-            known.idea, quadrant, commandment, known.scene};
-}
-
-bool ctFoolscap::prepareKnownCellUpdate(int cell)
-{
-    const KnownScene& known = m_knownScene[cell];
-    if (known.scene < 1 || known.idea != ideaId())
-        return false;
-    if (!m_knownCellUpdate.isPreparedOn(db))
-        m_knownCellUpdate = db.Prepare(QStringLiteral(
-            "UPDATE Scenes SET caption=? WHERE id=? AND Idea_id=? AND isFoolscap=1 AND Quadrants_id=? "
-            "AND FiveCommandments_id=? AND EXISTS (SELECT 1 FROM Idea WHERE id=?) AND NOT EXISTS (SELECT 1 "
-            "FROM Scenes AS later WHERE later.Idea_id=? AND later.isFoolscap=1 AND later.Quadrants_id=? AND "
-            "later.FiveCommandments_id=? AND later.id>?)"));
-    return true;
-}
-
-bool ctFoolscap::WriteKnownCell(int cell, const QString& text)
-{
-    try {
-        // The conditions of WriteCell's lookup, in the one statement: the
-        // idea is there, and the scene is its Foolscap scene of the cell of
-        // the highest id. Whatever another window changed meanwhile (the
-        // idea or the scene deleted, the scene moved or no longer the
-        // Foolscap scene) changes no row here, and WriteCell goes on.
-        return prepareKnownCellUpdate(cell) && m_knownCellUpdate.execute(knownCellValues(cell, text)) == 1;
-    } catch (const DbError&) {
-        // WriteCell meets the same failure and tells it as it does.
-        return false;
-    }
-}
-
-void ctFoolscap::FCFC_TypedChange(fcSceneField* field, const QString& text)
-{
-    const int cell = storedCellOf(field);
-    if (cell < 0)
-        return;
-    settleCellAhead();
-    try {
-        if (!prepareKnownCellUpdate(cell))
-            return;
-        m_cellAhead.run = m_knownCellUpdate.start(knownCellValues(cell, text));
-    } catch (const DbError&) {
-        // Not begun: the line's write meets the same failure and tells it.
-        return;
-    }
-    m_cellAhead.cell = cell;
-    m_cellAhead.idea = ideaId();
-    m_cellAhead.text = text;
-}
-
-bool ctFoolscap::takeCellAhead(int cell, const QString& text)
-{
-    if (!m_cellAhead.run.isBegun())
-        return false;
-    DbStatementRun run = std::move(m_cellAhead.run);
-    int changed = 0;
-    try {
-        changed = run.wait();
-    } catch (const DbError&) {
-        // The write on the spot meets the failure and tells it.
-        return false;
-    }
-    return changed == 1 && m_cellAhead.cell == cell && m_cellAhead.text == text && m_cellAhead.idea == ideaId();
-}
-
-void ctFoolscap::settleCellAhead()
-{
-    if (!m_cellAhead.run.isBegun())
-        return;
-    const int cell = m_cellAhead.cell;
-    const QString text = m_cellAhead.text;
-    // A write begun for a text that the line did not take (none is known):
-    // what the line shows is stored again.
-    if (takeCellAhead(cell, text) && FCFC(cell)->text() != text)
-        StoreCell(cell, FCFC(cell)->text());
-}
-
-void ctFoolscap::FCFC_KeyHandled(fcSceneField*) { settleCellAhead(); }
 
 bool ctFoolscap::StoreCell(int cell, const QString& text)
 {
     // Each keystroke stores the whole line again, so a run of failures is
     // told once, a failed lookup as one of them.
     try {
-        if (!takeCellAhead(cell, text) && !WriteKnownCell(cell, text))
-            m_knownScene[cell] = {ideaId(), WriteCell(cell, text)};
+        WriteCell(cell, text);
     } catch (const IdeaGone&) {
         // The line keeps what was typed; the message comes once a run.
         ChangeWriteReporter::Gone(RecordGone::Message(RecordContext::Table::Idea),

@@ -108,10 +108,8 @@ public:
     // Writes the captions of the idea's Foolscap scenes into their cells.
     void PopulateFCFC();
     // Stores the text as the caption of the idea's Foolscap scene of the
-    // cell: into the scene the line's last write went to, while it is still
-    // that scene (WriteKnownCell), else with one lookup and one write in one
-    // transaction (WriteCell); a new scene gets its own key as its origin.
-    // False when nothing was stored (reported).
+    // cell: one lookup and one write, in one transaction; a new scene gets
+    // its own key as its origin. False when nothing was stored (reported).
     bool StoreCell(int cell, const QString& text);
 
     // The closing handlers of the genre dialog: store the twenty lines as
@@ -143,58 +141,14 @@ private:
     void FCFCHelper_MouseEnter(qlnMouseLabel* label);
     void Button1_Pressed();
     void FCFC_TextChanged(fcSceneField* field);
-    // The cell whose line's change is stored, or -1 while the grid takes
-    // nothing (the form starting up, no idea).
-    int storedCellOf(fcSceneField* field);
     void FCFC_FocusReceived(fcSceneField* field);
     void btnSkeleton_Pressed();
     void Button2_Pressed();
     // Opens the genre dialog in the mode, with the handler on its closing.
     void ChooseGenre(qint64 mode, void (ctFoolscap::*closed)(dlgChooseGenre*));
     // The store of one cell: lookup and write in one transaction. Raises
-    // DbError, or an error of its own for a failed lookup. Returns the
-    // scene written.
-    qint64 WriteCell(int cell, const QString& text);
-    // The store of a cell whose scene a write before found: one UPDATE of
-    // that scene, which changes it only while it is still the idea's
-    // Foolscap scene of the cell (the one of the highest id) and the idea
-    // exists. False when it stored nothing (the scene is not known, no
-    // longer the cell's, or the write failed): WriteCell then stores the
-    // line as it always does, and tells what it meets.
-    bool WriteKnownCell(int cell, const QString& text);
-    // The values of that UPDATE for the cell's text.
-    QList<QVariant> knownCellValues(int cell, const QString& text) const;
-    // The UPDATE prepared for a cell whose scene is known; false when its
-    // scene is not known. Raises DbError.
-    bool prepareKnownCellUpdate(int cell);
-    // A key's new text in a line: in a run of keys its write begins on the
-    // statement thread while the line lays the text out, as WriteKnownCell
-    // would make it.
-    void FCFC_TypedChange(fcSceneField* field, const QString& text);
-    // The key's handling is over: a write begun that no change took is
-    // ended.
-    void FCFC_KeyHandled(fcSceneField* field);
-    // Ends the write begun ahead, if any: true when it stored this text in
-    // this cell's scene, as WriteKnownCell would have.
-    bool takeCellAhead(int cell, const QString& text);
-    void settleCellAhead();
-
-    // The scene each line was last written to, with its idea: the next key
-    // in the line stores its text there with one statement.
-    struct KnownScene {
-        qint64 idea = 0;
-        qint64 scene = 0;
-    };
-    KnownScene m_knownScene[20];
-    DbStatement m_knownCellUpdate;
-    // The write of a key begun ahead, with what it writes where.
-    struct CellAhead {
-        DbStatementRun run;
-        int cell = -1;
-        qint64 idea = 0;
-        QString text;
-    };
-    CellAhead m_cellAhead;
+    // DbError, or an error of its own for a failed lookup.
+    void WriteCell(int cell, const QString& text);
 
     void PopulatePOV();
     void PopulateGenre(const QString& category, fcGenrePopup* popup);

@@ -359,16 +359,17 @@ bool ctIdea::dbAdd()
 
 bool ctIdea::dbUpdate()
 {
+    int changed = 0;
     try {
-        db.ExecuteSQL(QStringLiteral("UPDATE Idea SET whatif=?, incitingincident=?, protagonist=?, title=?, "
-                                     "modified=? WHERE id=?"),
-                      {m_IdeaWhatIf->toPlainText(), m_IdeaIncitingIncident->toPlainText(),
-                       m_IdeaProtagonist->toPlainText(), m_IdeaWorkingTitle->text(), dateTimeText(), m_idIdea});
+        changed = db.ExecuteSQL(
+            QStringLiteral("UPDATE Idea SET whatif=?, incitingincident=?, protagonist=?, title=?, modified=? WHERE id=?"),
+            {m_IdeaWhatIf->toPlainText(), m_IdeaIncitingIncident->toPlainText(), m_IdeaProtagonist->toPlainText(),
+             m_IdeaWorkingTitle->text(), dateTimeText(), m_idIdea});
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
         return false;
     }
-    if (db.changes() == 0) {
+    if (changed == 0) {
         // Deleted in another window: nothing was saved and no mark moves.
         // The texts stay, in the new-idea mode, so that "Add!" keeps them.
         ShowCautionMessage(QStringLiteral("Ooops - this idea no longer exists!"),

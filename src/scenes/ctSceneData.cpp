@@ -284,12 +284,12 @@ bool ctSceneData::AddScene()
 bool ctSceneData::UpdateScene()
 {
     const int mark = m_cbFoolscapScene->isChecked() ? 1 : 0;
-    db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET caption=?, Quadrants_id=?, FiveCommandments_id=?, isFoolscap=? "
-                                 "WHERE id=?"),
-                  {m_caption->text(), PopupRowTag(m_popQuadrant, m_popQuadrant->currentIndex()),
-                   PopupRowTag(m_popCommandment, m_popCommandment->currentIndex()), mark,
-                   recordContext().CurrentSceneID});
-    return db.changes() > 0;
+    return db.ExecuteSQL(QStringLiteral("UPDATE Scenes SET caption=?, Quadrants_id=?, FiveCommandments_id=?, "
+                                        "isFoolscap=? WHERE id=?"),
+                         {m_caption->text(), PopupRowTag(m_popQuadrant, m_popQuadrant->currentIndex()),
+                          PopupRowTag(m_popCommandment, m_popCommandment->currentIndex()), mark,
+                          recordContext().CurrentSceneID})
+        > 0;
 }
 
 bool ctSceneData::CheckQComFC()

@@ -487,11 +487,12 @@ qint64 ctTropes::dbScene(const QString& mode, bool* gone)
         }
         if (mode == QLatin1String("Update")) {
             values << mid;
-            db.ExecuteSQL(QStringLiteral("UPDATE TropeScenes SET annotations=?, scene=?, place=?, goal=?, link=?, "
-                                         "source=?, Sources_id=?, tactic=? WHERE id=?"),
-                          values);
+            const int changed = db.ExecuteSQL(
+                QStringLiteral("UPDATE TropeScenes SET annotations=?, scene=?, place=?, goal=?, link=?, "
+                               "source=?, Sources_id=?, tactic=? WHERE id=?"),
+                values);
             if (gone)
-                *gone = db.changes() == 0;
+                *gone = changed == 0;
         }
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
@@ -691,7 +692,7 @@ bool ctTropes::MandantoryTrope() const
     return m_outcomeybna->SelectedIndex() >= 0;
 }
 
-qint64 ctTropes::writeTrope(const QString& mode)
+qint64 ctTropes::writeTrope(const QString& mode, int* changed)
 {
     QList<QVariant> values{m_devfrom->text(),
                            m_devto->text(),
@@ -704,10 +705,13 @@ qint64 ctTropes::writeTrope(const QString& mode)
         // One past the highest number of the scene, in the same statement:
         // a count would repeat a number left by a delete.
         values << mid;
-        db.ExecuteSQL(QStringLiteral("INSERT INTO TropeTropes (devfrom, devto, features, outcome, outcomeybna, trope, "
-                                     "TropeScenes_id, nr) SELECT ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(nr), 0) + 1 FROM "
-                                     "TropeTropes WHERE TropeScenes_id=?"),
-                      values);
+        const int inserted = db.ExecuteSQL(
+            QStringLiteral("INSERT INTO TropeTropes (devfrom, devto, features, outcome, outcomeybna, trope, "
+                           "TropeScenes_id, nr) SELECT ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(nr), 0) + 1 FROM "
+                           "TropeTropes WHERE TropeScenes_id=?"),
+            values);
+        if (changed)
+            *changed = inserted;
         return db.LastRowID();
     }
     if (mode == QLatin1String("Update")) {
@@ -720,9 +724,12 @@ qint64 ctTropes::writeTrope(const QString& mode)
                 nr = shown;
         }
         values << nr << midTrope;
-        db.ExecuteSQL(QStringLiteral("UPDATE TropeTropes SET devfrom=?, devto=?, features=?, outcome=?, outcomeybna=?, "
-                                     "trope=?, TropeScenes_id=?, nr=COALESCE(?, nr) WHERE id=?"),
-                      values);
+        const int updated = db.ExecuteSQL(
+            QStringLiteral("UPDATE TropeTropes SET devfrom=?, devto=?, features=?, outcome=?, outcomeybna=?, "
+                           "trope=?, TropeScenes_id=?, nr=COALESCE(?, nr) WHERE id=?"),
+            values);
+        if (changed)
+            *changed = updated;
     }
     return 0;
 }
@@ -730,9 +737,10 @@ qint64 ctTropes::writeTrope(const QString& mode)
 qint64 ctTropes::dbTrope(const QString& mode, bool* gone)
 {
     try {
-        const qint64 id = writeTrope(mode);
+        int changed = 0;
+        const qint64 id = writeTrope(mode, &changed);
         if (gone && mode == QLatin1String("Update"))
-            *gone = db.changes() == 0;
+            *gone = changed == 0;
         return id;
     } catch (const DbError& e) {
         MsgBox(QStringLiteral("DB Error: ") + e.message());
@@ -761,8 +769,9 @@ void ctTropes::ctFeatures_TextChanged()
     if (midTrope > 0 && !m_loadingTrope)
         ChangeWriteReporter::RunOnRecord(
             [this] {
-                writeTrope(QStringLiteral("Update"));
-                return db.changes();
+                int changed = 0;
+                writeTrope(QStringLiteral("Update"), &changed);
+                return changed;
             },
             kTropeGone, RecordGone::Explanation(QStringLiteral("What you typed was not stored.")));
 }

@@ -230,8 +230,9 @@ private:
     void ahGetSource(dlgResult* dialog);
     void btnImport_Pressed();
     void btnPrint_Pressed();
-    // The statement of dbTrope; raises DbError.
-    qint64 writeTrope(const QString& mode);
+    // The statement of dbTrope; raises DbError. Returns the new trope's id
+    // (Add), else 0; changed receives the rows the statement changed.
+    qint64 writeTrope(const QString& mode, int* changed = nullptr);
     // The scene or the trope of an "Update!" was deleted in another window:
     // told, the lists refilled, and the entries kept under "Add!".
     void sceneGoneOnUpdate();

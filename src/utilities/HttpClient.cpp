@@ -1,15 +1,14 @@
 #include "HttpClient.h"
 
+#include "SharedLibrary.h"
+
 // libcurl is called through the table below, never linked by name.
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <QFileInfo>
 
-#include <dlfcn.h>
-
 #include <algorithm>
-#include <type_traits>
 
 namespace {
 
@@ -46,7 +45,8 @@ public:
     static void Release(bool unload);
 
 private:
-    bool load(void* library);
+    // Loads the library into s_curl; its handle, or nullptr.
+    static void* load();
 
     static std::mutex s_mutex;
     static Curl s_curl;
@@ -59,44 +59,39 @@ Curl Curl::s_curl;
 void* Curl::s_library = nullptr;
 int Curl::s_users = 0;
 
-bool Curl::load(void* library)
+void* Curl::load()
 {
-    bool all = true;
-    auto resolve = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-        all = all && function;
-    };
-    resolve(global_init, "curl_global_init");
-    resolve(global_cleanup, "curl_global_cleanup");
-    resolve(version_info, "curl_version_info");
-    resolve(easy_init, "curl_easy_init");
-    resolve(easy_cleanup, "curl_easy_cleanup");
-    resolve(easy_setopt, "curl_easy_setopt");
-    resolve(easy_getinfo, "curl_easy_getinfo");
-    resolve(easy_strerror, "curl_easy_strerror");
-    resolve(multi_init, "curl_multi_init");
-    resolve(multi_cleanup, "curl_multi_cleanup");
-    resolve(multi_add_handle, "curl_multi_add_handle");
-    resolve(multi_remove_handle, "curl_multi_remove_handle");
-    resolve(multi_perform, "curl_multi_perform");
-    resolve(multi_poll, "curl_multi_poll");
-    resolve(multi_wakeup, "curl_multi_wakeup");
-    resolve(multi_info_read, "curl_multi_info_read");
-    resolve(multi_strerror, "curl_multi_strerror");
-    return all;
+    return LoadLibrary("libcurl.so.4",
+                       {Function(s_curl.global_init, "curl_global_init"),
+                        Function(s_curl.global_cleanup, "curl_global_cleanup"),
+                        Function(s_curl.version_info, "curl_version_info"),
+                        Function(s_curl.easy_init, "curl_easy_init"),
+                        Function(s_curl.easy_cleanup, "curl_easy_cleanup"),
+                        Function(s_curl.easy_setopt, "curl_easy_setopt"),
+                        Function(s_curl.easy_getinfo, "curl_easy_getinfo"),
+                        Function(s_curl.easy_strerror, "curl_easy_strerror"),
+                        Function(s_curl.multi_init, "curl_multi_init"),
+                        Function(s_curl.multi_cleanup, "curl_multi_cleanup"),
+                        Function(s_curl.multi_add_handle, "curl_multi_add_handle"),
+                        Function(s_curl.multi_remove_handle, "curl_multi_remove_handle"),
+                        Function(s_curl.multi_perform, "curl_multi_perform"),
+                        Function(s_curl.multi_poll, "curl_multi_poll"),
+                        Function(s_curl.multi_wakeup, "curl_multi_wakeup"),
+                        Function(s_curl.multi_info_read, "curl_multi_info_read"),
+                        Function(s_curl.multi_strerror, "curl_multi_strerror")});
 }
 
 const Curl* Curl::Acquire()
 {
     const std::lock_guard<std::mutex> lock(s_mutex);
     if (!s_library) {
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        void* library = load();
         if (!library)
             return nullptr;
         // Its global set-up loads the TLS library's configuration, on the
         // thread of the transfer: a window opening does not wait for it.
-        if (!s_curl.load(library) || s_curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            dlclose(library);
+        if (s_curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            UnloadLibrary(library);
             return nullptr;
         }
         s_library = library;
@@ -111,7 +106,7 @@ void Curl::Release(bool unload)
     if (--s_users > 0 || !unload || !s_library)
         return;
     s_curl.global_cleanup();
-    dlclose(s_library);
+    UnloadLibrary(s_library);
     s_library = nullptr;
 }
 

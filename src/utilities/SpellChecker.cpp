@@ -1,17 +1,13 @@
 #include "SpellChecker.h"
 
 #include "Log.h"
+#include "SharedLibrary.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMetaObject>
 
 #include <enchant.h>
-
-#include <dlfcn.h>
-
-#include <mutex>
-#include <type_traits>
 
 namespace {
 
@@ -32,51 +28,29 @@ struct EnchantLibrary {
 
     // The library, or null when it cannot be loaded (why tells why).
     static const EnchantLibrary* Get(QString& why);
-
-private:
-    bool load(void* library);
 };
 
 constexpr const char* kEnchantLibrary = "libenchant-2.so.2";
 
-bool EnchantLibrary::load(void* library)
-{
-    bool all = true;
-    auto resolve = [&](auto& function, const char* name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-        all = all && function;
-    };
-    resolve(broker_init, "enchant_broker_init");
-    resolve(broker_free, "enchant_broker_free");
-    resolve(broker_dict_exists, "enchant_broker_dict_exists");
-    resolve(broker_request_dict, "enchant_broker_request_dict");
-    resolve(broker_free_dict, "enchant_broker_free_dict");
-    resolve(dict_check, "enchant_dict_check");
-    resolve(dict_suggest, "enchant_dict_suggest");
-    resolve(dict_free_string_list, "enchant_dict_free_string_list");
-    resolve(dict_add, "enchant_dict_add");
-    resolve(dict_add_to_session, "enchant_dict_add_to_session");
-    return all;
-}
-
 const EnchantLibrary* EnchantLibrary::Get(QString& why)
 {
-    static std::mutex mutex;
-    static EnchantLibrary library;
-    static bool tried = false;
-    static bool loaded = false;
-    const std::lock_guard<std::mutex> lock(mutex);
-    if (!tried) {
-        tried = true;
-        if (void* handle = dlopen(kEnchantLibrary, RTLD_NOW | RTLD_LOCAL)) {
-            loaded = library.load(handle);
-            if (!loaded)
-                dlclose(handle);
-        }
-    }
+    static EnchantLibrary l;
+    // Loaded once, by the first loader thread to ask; it stays for the run.
+    static const bool loaded = LoadLibrary(kEnchantLibrary,
+                                           {Function(l.broker_init, "enchant_broker_init"),
+                                            Function(l.broker_free, "enchant_broker_free"),
+                                            Function(l.broker_dict_exists, "enchant_broker_dict_exists"),
+                                            Function(l.broker_request_dict, "enchant_broker_request_dict"),
+                                            Function(l.broker_free_dict, "enchant_broker_free_dict"),
+                                            Function(l.dict_check, "enchant_dict_check"),
+                                            Function(l.dict_suggest, "enchant_dict_suggest"),
+                                            Function(l.dict_free_string_list, "enchant_dict_free_string_list"),
+                                            Function(l.dict_add, "enchant_dict_add"),
+                                            Function(l.dict_add_to_session, "enchant_dict_add_to_session")})
+                               != nullptr;
     if (!loaded)
         why = QStringLiteral("the Enchant library (%1) cannot be loaded").arg(QLatin1String(kEnchantLibrary));
-    return loaded ? &library : nullptr;
+    return loaded ? &l : nullptr;
 }
 
 } // namespace

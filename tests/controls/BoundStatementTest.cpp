@@ -12,10 +12,6 @@
 #include "DisplayDataGuard.h"
 #include "TableWriteLog.h"
 
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
-
 #include <functional>
 #include <memory>
 
@@ -144,49 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     CaseName<SilentKeyCase>);
 
-// The paragraph being typed in keeps its shaped text between keys: it must
-// be laid out, and its cursor placed, as the same text put in at once.
-TEST_F(BoundStatement, TypedTextIsLaidOutAsTheSameTextPutInAtOnce)
-{
-    const qint64 id = Idea(QStringLiteral("t"));
-    const ControlSpec spec[] = {{.name = "premise", .make = Make<qlnTextArea>, .rect = {0, 0, 160, 200}},
-                                {.name = "whatif", .make = Make<qlnTextArea>, .rect = {170, 0, 160, 200}}};
-    TestForm form(spec);
-    form.setCurrentProjectID(id);
-    auto* typed = form.get<qlnTextArea>("premise");
-    auto* put = form.get<qlnTextArea>("whatif");
-    form.show();
-
-    TypeText(typed, QStringLiteral("A lighthouse that no ship needs any more, and a keeper who stays"));
-    for (int i = 0; i < 5; ++i)
-        PressKey(typed, Qt::Key_Backspace);
-    PressKey(typed, Qt::Key_Return);
-    TypeText(typed, QStringLiteral("WWW iii"));
-    PressKey(typed, Qt::Key_Home);
-    TypeText(typed, QStringLiteral("m"));
-    put->setPlainText(typed->toPlainText());
-    QTextCursor at = put->textCursor();
-    at.setPosition(typed->textCursor().position());
-    put->setTextCursor(at);
-
-    ASSERT_EQ(typed->toPlainText(),
-              QStringLiteral("A lighthouse that no ship needs any more, and a keeper who \nmWWW iii"));
-    // The case under test: the typed paragraphs keep their shaped text.
-    EXPECT_TRUE(typed->document()->firstBlock().layout()->cacheEnabled());
-    EXPECT_TRUE(typed->document()->lastBlock().layout()->cacheEnabled());
-    ASSERT_EQ(typed->document()->blockCount(), put->document()->blockCount());
-    for (int b = 0; b < typed->document()->blockCount(); ++b) {
-        const QTextLayout* a = typed->document()->findBlockByNumber(b).layout();
-        const QTextLayout* c = put->document()->findBlockByNumber(b).layout();
-        ASSERT_EQ(a->lineCount(), c->lineCount()) << "block " << b;
-        for (int l = 0; l < a->lineCount(); ++l) {
-            EXPECT_EQ(a->lineAt(l).textLength(), c->lineAt(l).textLength()) << "block " << b << " line " << l;
-            EXPECT_DOUBLE_EQ(a->lineAt(l).naturalTextWidth(), c->lineAt(l).naturalTextWidth());
-        }
-    }
-    EXPECT_EQ(typed->cursorRect(), put->cursorRect());
-    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("premise"), id).toString(), typed->toPlainText());
-}
 
 // A change to a control after its first write, and where its next write
 // must land.

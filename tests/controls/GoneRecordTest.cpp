@@ -120,33 +120,6 @@ TEST_F(GoneRecord, TypingIntoARecordDeletedElsewhereIsToldOnceAfterItsTableAndTh
     }
 }
 
-TEST_F(GoneRecord, AFieldWhoseWritesGoAheadStoresEveryKeyOrIsToldOnceAndKeepsItsText)
-{
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.table);
-        const QString table = QString::fromLatin1(c.table);
-        const QString column = QString::fromLatin1(c.field);
-        qlnTextfield* field = get<qlnTextfield>(c.field);
-        messages->clear();
-        ChangeWriteReporter::Succeeded();
-        TypeTextWithWritesAhead(field, QStringLiteral("xy"));
-        PressKey(field, Qt::Key_Backspace);
-        TypeTextWithWritesAhead(field, QStringLiteral("z"));
-        EXPECT_TRUE(messages->messages().isEmpty());
-        EXPECT_TRUE(field->text().endsWith(QStringLiteral("xz")));
-        EXPECT_EQ(db.SelectSQL(QStringLiteral("SELECT %1 FROM %2 WHERE id=?").arg(column, table), {c.id}).first().text(0),
-                  field->text());
-
-        const qint64 rows = CountRows(table);
-        deleteElsewhere(c.table, c.id);
-        const QString before = field->text();
-        TypeTextWithWritesAhead(field, QStringLiteral("cde"));
-        EXPECT_EQ(messages->textsWithExplanations(), (MessageBoxes{{QString::fromLatin1(c.message), kTyped}}));
-        EXPECT_EQ(field->text(), before + QStringLiteral("cde"));
-        EXPECT_EQ(CountRows(table), rows - 1);
-    }
-}
-
 TEST_F(GoneRecord, AChoiceInAGoneRecordSaysTheChoiceWasNotStored)
 {
     deleteElsewhere("Scenes", scene);

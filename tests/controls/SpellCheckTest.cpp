@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTextBlock>
 
 namespace {
@@ -31,6 +32,15 @@ void TypeLines(QWidget* area, const QString& text)
             PressKey(area, Qt::Key_Return);
         TypeText(area, lines.at(i));
     }
+}
+
+// Paragraphs of the count, each with one misspelled word.
+QString writterParagraphs(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("Paragraph %1 of the writter story, told at length.\n").arg(i);
+    return text;
 }
 
 // The checker of each test starts anew, before the test's areas are made.
@@ -245,9 +255,7 @@ TEST_F(Spelling, AddToDictionaryRemovesTheUnderlineNowEverywhereAndAfterARestart
 
 TEST_F(Spelling, AFillAnIdleRecheckAndAReHighlightRunNoStatementWhileAKeyRunsOneUpdate)
 {
-    QString longText;
-    for (int i = 0; i < 400; ++i)
-        longText += QStringLiteral("Paragraph %1 of the writter story, told at length.\n").arg(i);
+    const QString longText = writterParagraphs(400);
     db.ExecuteSQL(QStringLiteral("UPDATE Idea SET premise=? WHERE id=?"), {longText, id});
     TableWriteLog log;
 
@@ -268,6 +276,37 @@ TEST_F(Spelling, AFillAnIdleRecheckAndAReHighlightRunNoStatementWhileAKeyRunsOne
     TypeText(premise, QStringLiteral("x"));
     SettleSpelling();
     EXPECT_EQ(log.valuesSet("Idea", "premise"), QList<QVariant>{longText + QStringLiteral("x")});
+}
+
+// The marks change no text: an area whose every change is stored by
+// whoever listens to it (not only a bound one) hears of none of them.
+TEST_F(Spelling, MarkingWhileIdleAndAfterAWordIsAcceptedRaisesNoChangeOfTheText)
+{
+    const QString longText = writterParagraphs(400);
+    plain->setPlainText(longText);
+    QSignalSpy changes(plain, &QPlainTextEdit::textChanged);
+    SettleSpelling();
+    ASSERT_EQ(UnderlinedWords(plain).size(), 400);
+    SpellHighlighter::Of(plain)->Recheck();
+    SettleSpelling();
+    SpellChecker::Program().ignore(QStringLiteral("writter"));
+    EXPECT_TRUE(UnderlinedWords(plain).isEmpty());
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(Spelling, AnAreaThatHoldsTextWhenItsCheckingBeginsIsMarkedAndMarksTheNextKey)
+{
+    auto* area = new QPlainTextEdit(&form);
+    area->setPlainText(QStringLiteral("An old wrod"));
+    QSignalSpy changes(area, &QPlainTextEdit::textChanged);
+    SpellHighlighter::Attach(area);
+    EXPECT_EQ(UnderlinedWords(area), QStringList{"wrod"});
+    area->moveCursor(QTextCursor::End);
+    TypeText(area, QStringLiteral(" agian"));
+    EXPECT_EQ(UnderlinedWords(area), (QStringList{"wrod", "agian"}));
+    SettleSpelling();
+    EXPECT_EQ(UnderlinedWords(area), (QStringList{"wrod", "agian"}));
+    EXPECT_EQ(changes.count(), 6) << "one for each key, none for the marks";
 }
 
 TEST_F(Spelling, ALongTextShowsItsFirstParagraphsMarkedAtOnceAndTheRestWhenIdle)

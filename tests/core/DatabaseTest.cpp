@@ -27,10 +27,10 @@ protected:
 
 TEST_F(DatabaseWrapper, BindsEveryKindAndReadsItBackByNameAndPosition)
 {
-    d.ExecuteSQL(QStringLiteral("INSERT INTO t (n, r, s) VALUES (?, ?, ?)"),
-                 {qint64(9007199254740993LL), 2.5, QStringLiteral("it's \"quoted\" — ünïcode")});
+    EXPECT_EQ(d.ExecuteSQL(QStringLiteral("INSERT INTO t (n, r, s) VALUES (?, ?, ?)"),
+                           {qint64(9007199254740993LL), 2.5, QStringLiteral("it's \"quoted\" — ünïcode")}),
+              1);
     const qint64 id = d.LastRowID();
-    EXPECT_EQ(d.changes(), 1);
 
     const DbRowSet rs = d.SelectSQL(QStringLiteral("SELECT * FROM t WHERE id=?"), {id});
     ASSERT_EQ(rs.rowCount(), 1);
@@ -111,6 +111,36 @@ TEST_F(DatabaseWrapper, FailuresCarryTheDatabaseMessage)
     }
     EXPECT_THROW(d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (?)"), {}), DbError);
     EXPECT_THROW(DbRow(d.SelectSQL(QStringLiteral("SELECT 1 AS a")).first()).text("b"), DbError);
+}
+
+// Each statement returns the rows it changed itself, never the count of a
+// write run before it: the writes of a key tell a record deleted elsewhere
+// by a count of 0.
+TEST_F(DatabaseWrapper, AStatementReturnsTheRowsItChangedItself)
+{
+    struct Case {
+        const char* sql;
+        int changed;
+    };
+    const Case cases[] = {
+        {"INSERT INTO t (n) VALUES (1)", 1},
+        {"INSERT INTO t (n) SELECT n + 1 FROM t", 1},
+        {"UPDATE t SET s='x'", 2},
+        {"SELECT * FROM t", 0},
+        {"UPDATE t SET s='y' WHERE n=1", 1},
+        {"SAVEPOINT s", 0},
+        {"UPDATE t SET s='z' WHERE n=99", 0},
+        {"RELEASE s", 0},
+        {"DELETE FROM t WHERE n < 99", 2},
+        {"CREATE TABLE u (a)", 0},
+        {"DELETE FROM t", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(d.ExecuteSQL(QString::fromUtf8(c.sql)), c.changed) << c.sql;
+    DbStatement update = d.Prepare(QStringLiteral("UPDATE t SET s=? WHERE n=?"));
+    d.ExecuteSQL(QStringLiteral("INSERT INTO t (n) VALUES (5)"));
+    EXPECT_EQ(update.execute({QStringLiteral("a"), 5}), 1);
+    EXPECT_EQ(update.execute({QStringLiteral("a"), 6}), 0);
 }
 
 TEST_F(DatabaseWrapper, RowSetsCountAndWalk)
@@ -199,10 +229,6 @@ TEST(DatabaseConnection, AnUnconnectedDatabaseFailsWithAMessage)
     EXPECT_FALSE(d.Connect());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(DatabaseWrapper, APreparedStatementRunsAgainAfterAFailureAndEndsWithItsConnection)
 {
     d.ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX t_s ON t (s)"));
@@ -230,113 +256,6 @@ TEST_F(DatabaseWrapper, APreparedStatementRunsAgainAfterAFailureAndEndsWithItsCo
     EXPECT_TRUE(update.isPreparedOn(moved));
     update.execute({40, QStringLiteral("four")});
     EXPECT_EQ(moved.SelectSQL(QStringLiteral("SELECT n FROM t WHERE s='four'")).first().int64(0), 40);
-}
-
-TEST_F(DatabaseWrapper, AStartedRunIsCommittedWhenWaitedForAndRaisesItsFailureAtEveryWait)
-{
-    d.ExecuteSQL(QStringLiteral("CREATE UNIQUE INDEX t_s ON t (s)"));
-    d.ExecuteSQL(QStringLiteral("INSERT INTO t (s) VALUES ('taken')"));
-    DbStatement insert = d.Prepare(QStringLiteral("INSERT INTO t (n, s) VALUES (?, ?)"));
-    Database reader;
-    reader.setDatabaseFile(d.databaseFile());
-    ASSERT_TRUE(reader.Connect());
-
-    DbStatementRun stored = insert.start({1, QStringLiteral("one")});
-    EXPECT_TRUE(stored.isBegun());
-    stored.wait();
-    EXPECT_EQ(reader.SelectSQL(QStringLiteral("SELECT n FROM t WHERE s='one'")).first().int64(0), 1);
-
-    DbStatementRun refused = insert.start({2, QStringLiteral("taken")});
-    for (int wait = 0; wait < 2; ++wait) {
-        try {
-            refused.wait();
-            ADD_FAILURE() << "a refused run ended as stored";
-        } catch (const DbError& e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("UNIQUE")));
-        }
-    }
-    // The statement is ready again, begun and run in place alike.
-    insert.start({3, QStringLiteral("three")}).wait();
-    insert.execute({4, QStringLiteral("four")});
-    EXPECT_EQ(reader.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t WHERE n IS NOT NULL")).first().text(0),
-              QStringLiteral("1,3,4"));
-    EXPECT_THROW(DbStatement().start({1}), DbError);
-
-    // A run said to be coming, begun at once or long after or never, runs
-    // as any other.
-    DbStatementRun::Expect();
-    insert.start({5, QStringLiteral("five")}).wait();
-    DbStatementRun::Expect();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    insert.start({6, QStringLiteral("six")}).wait();
-    DbStatementRun::Expect();
-    EXPECT_EQ(reader.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t WHERE n > 4")).first().text(0),
-              QStringLiteral("5,6"));
-}
-
-// The statement thread sleeps until keys come in a run. A key of a run
-// that finds it asleep has its write made on the spot and does not wake
-// it, so that nothing watches beside that write; the key's end wakes it
-// for the next key.
-TEST_F(DatabaseWrapper, AKeyOfARunFindingTheStatementThreadAsleepWakesItOnlyAtTheKeysEnd)
-{
-    const auto asleep = [] {
-        // Longer than the thread watches after a run and longer than keys
-        // of a run lie apart.
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return !DbStatementRun::Expect();
-    };
-    const auto awakeWithin = [](std::chrono::milliseconds limit) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            if (DbStatementRun::Expect())
-                return true;
-            std::this_thread::yield();
-        }
-        return false;
-    };
-    // The thread is there (made awake, it goes to sleep at once).
-    DbStatementRun::Expect();
-    ASSERT_TRUE(asleep());
-    // The second key of a run: still asleep, and not woken by it.
-    EXPECT_FALSE(DbStatementRun::Expect());
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(DbStatementRun::Expect());
-
-    // Woken, it watches for a moment only; a loaded machine may keep this
-    // thread from looking in that moment, so it is tried a few times.
-    bool woken = false;
-    for (int attempt = 0; attempt < 5 && !woken; ++attempt) {
-        ASSERT_TRUE(asleep());
-        EXPECT_FALSE(DbStatementRun::Expect());
-        DbStatementRun::KeyHandled();
-        woken = awakeWithin(std::chrono::milliseconds(100));
-    }
-    EXPECT_TRUE(woken);
-
-    // A key's end outside a run wakes nothing.
-    ASSERT_TRUE(asleep());
-    DbStatementRun::KeyHandled();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(asleep());
-}
-
-TEST_F(DatabaseWrapper, ARunNeverWaitedForEndsBeforeItsConnectionCloses)
-{
-    DbStatement insert = d.Prepare(QStringLiteral("INSERT INTO t (n) VALUES (?)"));
-    {
-        DbStatementRun first = insert.start({1});
-        DbStatementRun second = insert.start({2});
-        // Closing waits for both and then finalizes the statement.
-        d.Close();
-        EXPECT_FALSE(insert.isPreparedOn(d));
-    }
-    ASSERT_TRUE(d.Connect());
-    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT group_concat(n) FROM t")).first().text(0), QStringLiteral("1,2"));
-    // A run that goes unwaited waits as it goes.
-    DbStatement again = d.Prepare(QStringLiteral("INSERT INTO t (n) VALUES (?)"));
-    again.start({3});
-    EXPECT_EQ(d.SelectSQL(QStringLiteral("SELECT count(*) FROM t")).first().int64(0), 3);
 }
 
 } // namespace

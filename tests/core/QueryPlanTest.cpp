@@ -74,11 +74,6 @@ const Statement kStatements[] = {
     {"Foolscap cell of a key",
      "SELECT id FROM Scenes WHERE Idea_id=? AND Quadrants_id=? AND FiveCommandments_id=? AND isFoolscap=1 ORDER BY id"},
     {"Foolscap line stored", "UPDATE Scenes SET caption=? WHERE id=?"},
-    {"Foolscap line stored in the scene of its earlier keys",
-     "UPDATE Scenes SET caption=? WHERE id=? AND Idea_id=? AND isFoolscap=1 AND Quadrants_id=? "
-     "AND FiveCommandments_id=? AND EXISTS (SELECT 1 FROM Idea WHERE id=?) AND NOT EXISTS (SELECT 1 "
-     "FROM Scenes AS later WHERE later.Idea_id=? AND later.isFoolscap=1 AND later.Quadrants_id=? AND "
-     "later.FiveCommandments_id=? AND later.id>?)"},
     {"skeleton cell", "SELECT * FROM FCSkeletons WHERE ContentGenre_id=? AND Quadrants_id=? AND FiveCommandments_id=?"},
     // Avatar development.
     {"avatar list",

@@ -5,12 +5,8 @@
 
 namespace {
 
-using Typing = void (*)(QWidget*, const QString&);
-
 class FoolscapGrid : public FoolscapTest {
 protected:
-    void keysAfterTheKnownSceneChangedElsewhere(Typing type);
-
     qint64 idea = 0;
     wFoolscap* w = nullptr;
 
@@ -76,8 +72,9 @@ TEST_F(FoolscapGrid, TypingInsertsTheCellsSceneOnceAndThenUpdatesItBesideAnOrdin
 // of the highest id; whatever another window did to it meanwhile, the key
 // stores the whole line where the cell's lookup finds its scene, or makes
 // one, and the scene changed elsewhere keeps what it had.
-void FoolscapGrid::keysAfterTheKnownSceneChangedElsewhere(Typing type)
+TEST_F(FoolscapGrid, AKeyStoresIntoTheScenesOfEarlierKeysOnlyWhileItIsStillTheCellsFoolscapScene)
 {
+    openOnNewIdea();
     struct Case {
         const char* what;
         int element;
@@ -96,7 +93,7 @@ void FoolscapGrid::keysAfterTheKnownSceneChangedElsewhere(Typing type)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fcSceneField* line = w->fc()->FCFC(c.element);
-        type(line, QStringLiteral("ab"));
+        TypeText(line, QStringLiteral("ab"));
         const QList<qint64> first = cellScenes(c.quadrant, c.commandment);
         ASSERT_EQ(first.size(), 1);
         qint64 expected = 0;
@@ -105,7 +102,7 @@ void FoolscapGrid::keysAfterTheKnownSceneChangedElsewhere(Typing type)
         } else {
             expected = FoolscapTest::AddScene(idea, QStringLiteral("newer"), c.quadrant, c.commandment);
         }
-        type(line, QStringLiteral("c"));
+        TypeText(line, QStringLiteral("c"));
         const QList<qint64> now = cellScenes(c.quadrant, c.commandment);
         ASSERT_FALSE(now.isEmpty());
         if (c.newScene) {
@@ -120,7 +117,7 @@ void FoolscapGrid::keysAfterTheKnownSceneChangedElsewhere(Typing type)
         const QVariant old = FoolscapTest::Column(QStringLiteral("Scenes"), QStringLiteral("caption"), first.first());
         EXPECT_TRUE(old.isNull() || old == QVariant(QStringLiteral("ab"))) << old.toString().toStdString();
         // And the key after it goes on in the same scene.
-        type(line, QStringLiteral("d"));
+        TypeText(line, QStringLiteral("d"));
         EXPECT_EQ(FoolscapTest::Column(QStringLiteral("Scenes"), QStringLiteral("caption"), expected),
                   QVariant(QStringLiteral("abcd")));
     }
@@ -129,44 +126,14 @@ void FoolscapGrid::keysAfterTheKnownSceneChangedElsewhere(Typing type)
     // The idea's row deleted with its scenes left behind: nothing is stored,
     // and the writer hears it once.
     fcSceneField* line = w->fc()->FCFC(3);
-    type(line, QStringLiteral("ab"));
+    TypeText(line, QStringLiteral("ab"));
     const qint64 scene = cellScenes(1, 4).first();
     db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {idea});
-    type(line, QStringLiteral("cd"));
+    TypeText(line, QStringLiteral("cd"));
     EXPECT_EQ(messages->texts(), QStringList{"Ooops - this idea no longer exists!"});
     EXPECT_EQ(FoolscapTest::Column(QStringLiteral("Scenes"), QStringLiteral("caption"), scene),
               QVariant(QStringLiteral("ab")));
     EXPECT_EQ(line->text(), QStringLiteral("abcd"));
-}
-
-TEST_F(FoolscapGrid, AKeyStoresIntoTheScenesOfEarlierKeysOnlyWhileItIsStillTheCellsFoolscapScene)
-{
-    openOnNewIdea();
-    keysAfterTheKnownSceneChangedElsewhere(&TypeText);
-}
-
-TEST_F(FoolscapGrid, KeysWhoseWritesGoAheadStoreWhereTheKeysOnTheSpotWould)
-{
-    openOnNewIdea();
-    keysAfterTheKnownSceneChangedElsewhere(&TypeTextWithWritesAhead);
-}
-
-TEST_F(FoolscapGrid, KeysWhoseWritesGoAheadStoreEveryTextOfTheLineInItsOneScene)
-{
-    openOnNewIdea();
-    fcSceneField* field = w->fc()->FCFC(7);
-    TableWriteLog log({QStringLiteral("Scenes")});
-    TypeTextWithWritesAhead(field, QStringLiteral("abc"));
-    PressKey(field, Qt::Key_Backspace);
-    const QList<qint64> scenes = cellScenes(2, 3);
-    ASSERT_EQ(scenes.size(), 1);
-    EXPECT_EQ(Column(QStringLiteral("Scenes"), QStringLiteral("caption"), scenes.first()),
-              QVariant(QStringLiteral("ab")));
-    EXPECT_EQ(log.valuesSet(QStringLiteral("Scenes"), QStringLiteral("caption")),
-              (QList<QVariant>{QStringLiteral("ab"), QStringLiteral("abc"), QStringLiteral("ab")}));
-    for (const LoggedWrite& write : log.writes())
-        EXPECT_EQ(write.id, scenes.first()) << write.op.toStdString();
-    EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 TEST_F(FoolscapGrid, EmptyingALineKeepsItsSceneWithAnEmptyCaption)

@@ -1,8 +1,5 @@
 #include "WidgetDriver.h"
 
-#include "Database.h"
-#include "Globals.h"
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -26,21 +23,6 @@ void TypeText(QWidget* widget, const QString& text)
         QApplication::sendEvent(widget, &press);
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
-    }
-}
-
-void TypeTextWithWritesAhead(QWidget* widget, const QString& text)
-{
-    DbStatement wake = db.Prepare(QStringLiteral("SELECT 1"));
-    for (const QChar c : text) {
-        // After a run the thread watches for the next one for a moment; on a
-        // loaded machine that moment may pass before it is looked at.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            wake.start({}).wait();
-            if (DbStatementRun::Expect())
-                break;
-        }
-        TypeText(widget, QString(c));
     }
 }
 

@@ -13,10 +13,6 @@ class QWidget;
 
 // Types the text into the widget, one key press and release per character.
 void TypeText(QWidget* widget, const QString& text);
-// The same, with the statement thread awake before each key, as it is in
-// a run of keys typed close behind each other, so that a field that begins
-// a key's write ahead of the key's end does so.
-void TypeTextWithWritesAhead(QWidget* widget, const QString& text);
 // Presses and releases a key (e.g. Qt::Key_Backspace, Qt::Key_Tab).
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The left mouse button goes down on the widget's centre (no release).
