@@ -24,14 +24,16 @@ QRect mainScreenArea()
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The size of the window's frame round its content, as far as the platform
-// knows it: made now, the platform window tells its frame where the
-// platform knows it before the window shows; on X11 it knows only the
-// client area until the window manager has framed the mapped window.
-QSize frameSize(QWidget* window)
+// The window's frame round its content, as far as the platform knows it:
+// made now, the platform window tells its frame where the platform knows
+// it before the window shows; on X11 it knows only the client area until
+// the window manager has framed the mapped window. Asked of the platform
+// window each time: the widget keeps the frame it was told at its last
+// move or resize, which may be from before the frame was drawn.
+QMargins frameMargins(QWidget* window)
 {
     window->winId();
-    return window->frameGeometry().size();
+    return window->windowHandle()->frameMargins();
 }
 
 void centre(QWidget* window)
@@ -39,7 +41,11 @@ void centre(QWidget* window)
     const QRect area = mainScreenArea();
     if (area.isEmpty())
         return;
-    window->move(FramePosition(frameSize(window), area));
+    const QMargins frame = frameMargins(window);
+    const QPoint at = FramePosition(window->size().grownBy(frame), area);
+    // The content's place, not the frame's: the widget would turn a frame
+    // position into the content's by the frame it last knew.
+    window->setGeometry(QRect(at + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void fit(QWidget* window)
@@ -47,8 +53,7 @@ void fit(QWidget* window)
     const QRect area = mainScreenArea();
     if (area.isEmpty())
         return;
-    const QSize frame = frameSize(window) - window->size();
-    const QSize fits = window->size().boundedTo(area.size() - frame);
+    const QSize fits = window->size().boundedTo(area.size().shrunkBy(frameMargins(window)));
     window->resize(fits.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize()));
     centre(window);
 }

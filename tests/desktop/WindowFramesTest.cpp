@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include <functional>
 
@@ -78,7 +79,7 @@ TEST_F(Frames, EachWindowOpensWithItsFrameCentredWhereItFitsElseAtTheWorkAreasTo
         EXPECT_TRUE(area.contains(frame.topLeft()));
         EXPECT_LE(frame.right(), area.right());
         // Qt knows the frame the window manager drew.
-        EXPECT_EQ(window->frameGeometry(), frame);
+        EXPECT_EQ(window->windowHandle()->frameGeometry(), frame);
         window->close();
     }
 }
