@@ -58,12 +58,12 @@ void fit(QWidget* window)
     centre(window);
 }
 
-// Places the window once more when it is next exposed: the window manager
-// has framed it by then, so the frame, not the client area, lands inside
-// the area. Only the first exposure after a placement counts, and only
-// while the window is as it was placed: one moved or resized meanwhile, by
-// the program or by the window manager, or later by the writer, stays as
-// it is.
+// Places the window once more when it is exposed with its frame known: a
+// window manager frames a window before it shows it, so the frame, not the
+// client area, lands inside the area. Only the first such moment after a
+// placement counts, and only while the window is as it was placed: one
+// moved or resized meanwhile, by the program or by the window manager, or
+// later by the writer, stays as it is.
 class PlaceOnceFramed : public QObject {
     Q_OBJECT
 
@@ -80,11 +80,14 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_placed && event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
-            const bool asPlaced = m_window->geometry() == *m_placed;
+        if (!m_placed || event->type() != QEvent::Expose)
+            return false;
+        const auto* handle = static_cast<QWindow*>(watched);
+        if (m_window->geometry() != *m_placed)
             m_placed.reset();
-            if (asPlaced)
-                m_place(m_window);
+        else if (handle->isExposed() && !handle->frameMargins().isNull()) {
+            m_placed.reset();
+            m_place(m_window);
         }
         return false;
     }
@@ -92,7 +95,7 @@ public:
 private:
     QWidget* m_window;
     void (*m_place)(QWidget*);
-    // The window's geometry as placed, until its next exposure.
+    // The window's geometry as placed, until it is placed again.
     std::optional<QRect> m_placed;
 };
 
