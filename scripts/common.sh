@@ -7,8 +7,11 @@ QN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QN_BUILD_DIR="${QN_BUILD_DIR:-$QN_ROOT/build}"
 
 # Debian packages the build, the tests and the program need.
+# The tests of the windows on a real desktop run on Xvfb under openbox,
+# read it with xprop and xwininfo (x11-utils) and type with xdotool.
 QN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libsqlcipher-dev libssl-dev libcurl4-openssl-dev
-             libenchant-2-dev hunspell-en-us libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core)
+             libenchant-2-dev hunspell-en-us libgtest-dev libbenchmark-dev xvfb xauth fonts-dejavu-core
+             openbox x11-utils xdotool)
 
 qn_install_missing() {
   local missing=()

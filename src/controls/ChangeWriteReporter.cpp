@@ -3,13 +3,13 @@
 #include "Database.h"
 #include "GlobalRoutines.h"
 
+#include <QApplication>
+
 namespace {
 // True from a failure that has been told until a write stores again.
 bool failing = false;
 
-// True when a failure is the first of its run, to be told. Set before the
-// box opens: the box runs its own event loop, and a write that fails while
-// it is open must not open a second one.
+// True when a failure is the first of its run, to be told.
 bool firstOfRun()
 {
     if (failing)
@@ -17,6 +17,9 @@ bool firstOfRun()
     failing = true;
     return true;
 }
+
+// The window the writer types in, which the message goes over.
+QWidget* typingWindow() { return QApplication::activeWindow(); }
 } // namespace
 
 namespace ChangeWriteReporter {
@@ -55,13 +58,13 @@ void Failed(const DbError& e) { Failed(e, QStringLiteral("DB Error: ")); }
 void Failed(const DbError& e, const QString& prefix)
 {
     if (firstOfRun())
-        MsgBox(prefix + e.message());
+        MsgBoxWhileTyping(prefix + e.message(), typingWindow());
 }
 
 void Gone(const QString& message, const QString& explanation)
 {
     if (firstOfRun())
-        ShowCautionMessage(message, explanation);
+        ShowCautionMessageWhileTyping(message, explanation, typingWindow());
 }
 
 void Succeeded() { failing = false; }

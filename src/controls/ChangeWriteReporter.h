@@ -7,12 +7,16 @@
 // shows "DB Error: " with the database's message, the failures after it
 // show nothing, and the run ends with the next write that stores. The run
 // is the program's, not a control's: a read-only file or a full disk fails
-// every field alike, and a box per field would take the writer's keys just
-// the same. A write into a record deleted in another window, which stores
-// nothing at every key alike, is a failure of the same kind (Gone).
+// every field alike. A write into a record deleted in another window,
+// which stores nothing at every key alike, is a failure of the same kind
+// (Gone).
+//
+// The writer is typing when he hears it, and goes on typing: the message
+// goes over the window he types in and takes no key, so that every key
+// stays in his field; it stays open until he closes it.
 //
 // A write started by a button (a save, a delete, an import) does not go
-// through here: it reports each of its failures itself.
+// through here: it reports each of its failures itself, modally.
 
 #include <functional>
 

@@ -11,25 +11,35 @@
 
 #include <cmath>
 
-void MsgBox(const QString& text) { Messages().plainMessage(text); }
-
-void ShowCautionMessage(const QString& message, const QString& explanation)
-{
-    MessageDialogRequest request;
-    request.icon = DialogIcon::Caution;
-    request.message = message;
-    request.explanation = explanation;
-    request.actionCaption = QStringLiteral("OK");
-    Messages().messageDialog(request);
-}
-
-bool AskConfirmation(const QString& message, const QString& explanation, const QString& actionCaption)
+namespace {
+MessageDialogRequest CautionRequest(const QString& message, const QString& explanation, const QString& actionCaption)
 {
     MessageDialogRequest request;
     request.icon = DialogIcon::Caution;
     request.message = message;
     request.explanation = explanation;
     request.actionCaption = actionCaption;
+    return request;
+}
+} // namespace
+
+void MsgBox(const QString& text) { Messages().plainMessage(text); }
+
+void ShowCautionMessage(const QString& message, const QString& explanation)
+{
+    Messages().messageDialog(CautionRequest(message, explanation, QStringLiteral("OK")));
+}
+
+void MsgBoxWhileTyping(const QString& text, QWidget* over) { Messages().plainMessageWhileTyping(text, over); }
+
+void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* over)
+{
+    Messages().messageDialogWhileTyping(CautionRequest(message, explanation, QStringLiteral("OK")), over);
+}
+
+bool AskConfirmation(const QString& message, const QString& explanation, const QString& actionCaption)
+{
+    MessageDialogRequest request = CautionRequest(message, explanation, actionCaption);
     request.cancelVisible = true;
     return Messages().messageDialog(request) == DialogButton::Action;
 }

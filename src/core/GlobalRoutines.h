@@ -13,6 +13,7 @@
 class QComboBox;
 class QListWidget;
 class QTreeWidget;
+class QWidget;
 
 // The item data role that holds a row's tag in popups and list boxes.
 inline constexpr int RowTagRole = Qt::UserRole;
@@ -21,6 +22,10 @@ inline constexpr int RowTagRole = Qt::UserRole;
 void MsgBox(const QString& text);
 // A modal caution box with the message, the explanation and "OK".
 void ShowCautionMessage(const QString& message, const QString& explanation);
+// The same two boxes told while the writer types: over the window, taking
+// no key, open until he closes them (MessageService).
+void MsgBoxWhileTyping(const QString& text, QWidget* over);
+void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* over);
 // A modal caution box with an action button and Cancel; true only when the
 // action button closed it.
 bool AskConfirmation(const QString& message, const QString& explanation, const QString& actionCaption);

@@ -21,32 +21,15 @@ void ShowTextsPlain(QMessageBox& box)
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
 }
-} // namespace
 
-MessageService& Messages()
-{
-    if (!installed())
-        installed() = std::make_unique<QtMessageService>();
-    return *installed();
-}
+struct DialogButtons {
+    QPushButton* action = nullptr;
+    QPushButton* alternate = nullptr;
+};
 
-std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService> service)
+// Gives the box the request's icon, texts and buttons.
+DialogButtons Fill(QMessageBox& box, const MessageDialogRequest& request)
 {
-    std::unique_ptr<MessageService> previous = std::move(installed());
-    installed() = std::move(service);
-    return previous;
-}
-
-void QtMessageService::plainMessage(const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
-    ShowTextsPlain(box);
-    box.exec();
-}
-
-DialogButton QtMessageService::messageDialog(const MessageDialogRequest& request)
-{
-    QMessageBox box;
     switch (request.icon) {
     case DialogIcon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -64,24 +47,89 @@ DialogButton QtMessageService::messageDialog(const MessageDialogRequest& request
     box.setText(request.message);
     box.setInformativeText(request.explanation);
     ShowTextsPlain(box);
-    QPushButton* action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
-    QPushButton* alternate = nullptr;
+    DialogButtons buttons;
+    buttons.action = box.addButton(request.actionCaption, QMessageBox::AcceptRole);
     if (request.alternateVisible)
-        alternate = box.addButton(request.alternateCaption, QMessageBox::ActionRole);
-    QPushButton* cancel = nullptr;
+        buttons.alternate = box.addButton(request.alternateCaption, QMessageBox::ActionRole);
     if (request.cancelVisible) {
-        cancel = request.cancelCaption.isEmpty() ? box.addButton(QMessageBox::Cancel)
-                                                 : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+        QPushButton* cancel = request.cancelCaption.isEmpty()
+            ? box.addButton(QMessageBox::Cancel)
+            : box.addButton(request.cancelCaption, QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
     }
-    box.setDefaultButton(action);
+    box.setDefaultButton(buttons.action);
+    return buttons;
+}
+} // namespace
+
+MessageService& Messages()
+{
+    if (!installed())
+        installed() = std::make_unique<QtMessageService>();
+    return *installed();
+}
+
+std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService> service)
+{
+    std::unique_ptr<MessageService> previous = std::move(installed());
+    installed() = std::move(service);
+    return previous;
+}
+
+void MessageService::plainMessageWhileTyping(const QString& text, QWidget*) { plainMessage(text); }
+
+void MessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget*)
+{
+    messageDialog(request);
+}
+
+void QtMessageService::plainMessage(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    ShowTextsPlain(box);
+    box.exec();
+}
+
+DialogButton QtMessageService::messageDialog(const MessageDialogRequest& request)
+{
+    QMessageBox box;
+    const DialogButtons buttons = Fill(box, request);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
-    if (clicked == action)
+    if (clicked == buttons.action)
         return DialogButton::Action;
-    if (alternate && clicked == alternate)
+    if (buttons.alternate && clicked == buttons.alternate)
         return DialogButton::Alternate;
     return DialogButton::Cancel;
+}
+
+void QtMessageService::plainMessageWhileTyping(const QString& text, QWidget* over)
+{
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, over);
+    ShowTextsPlain(*box);
+    showWhileTyping(box);
+}
+
+void QtMessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* over)
+{
+    auto* box = new QMessageBox(over);
+    Fill(*box, request);
+    showWhileTyping(box);
+}
+
+void QtMessageService::showWhileTyping(QMessageBox* box)
+{
+    if (m_whileTyping) {
+        m_whileTyping->hide();
+        m_whileTyping->deleteLater();
+    }
+    // A modal box, or one given the focus, would take the keys the writer
+    // types on: they would press its buttons and be lost to his field.
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_whileTyping = box;
+    box->show();
 }
 
 QString QtMessageService::openFile(const FileDialogRequest& request)

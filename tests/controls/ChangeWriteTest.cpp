@@ -53,6 +53,8 @@ TEST_F(ChangeWrites, AFolderMadeReadOnlyWhileTypingShowsOneBoxAndTheNextStoredWr
         TypeText(premise, QStringLiteral("cd"));
         ASSERT_EQ(messages->texts().size(), 1);
         EXPECT_TRUE(messages->texts().first().startsWith(QStringLiteral("DB Error: ")));
+        // Told while the writer types: the box takes none of his keys.
+        EXPECT_FALSE(messages->messages().first().modal);
         // The run is the program's: other controls open no box either.
         TypeText(title, QStringLiteral("T"));
         person->button(2)->click();

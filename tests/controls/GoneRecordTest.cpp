@@ -113,6 +113,7 @@ TEST_F(GoneRecord, TypingIntoARecordDeletedElsewhereIsToldOnceAfterItsTableAndTh
         PressKey(field, Qt::Key_Backspace);
 
         EXPECT_EQ(messages->textsWithExplanations(), (MessageBoxes{{QString::fromLatin1(c.message), kTyped}}));
+        EXPECT_FALSE(messages->messages().first().modal);
         EXPECT_EQ(area->toPlainText(), before + QStringLiteral("ab"));
         EXPECT_TRUE(field->text().endsWith(QStringLiteral("c")));
         // No insert: the table has lost the row the other window deleted.

@@ -184,6 +184,8 @@ TEST(ScriptExecution, StopsAtTheFailingStatementAndKeepsWhatRan)
     ASSERT_EQ(rec->texts().size(), 1);
     EXPECT_EQ(rec->texts().first(), QStringLiteral("DB Error: no such table: NoSuchTable"));
     EXPECT_EQ(rec->messages().first().kind, RecordedMessage::Kind::Plain);
+    // An import's failure is told after a press, not while typing: modally.
+    EXPECT_TRUE(rec->messages().first().modal);
 }
 
 } // namespace

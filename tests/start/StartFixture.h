@@ -2,9 +2,10 @@
 
 // What the start window's tests share: the program's databases and state,
 // the utility object, the recorded boxes and browser, the version page for
-// the scope, and a wait for a condition that the event loop brings about.
+// the scope.
 
 #include "MyFunctions.h"
+#include "ProcessUntil.h"
 #include "RecordingMessageService.h"
 #include "TestEnvironment.h"
 #include "UrlOpener.h"
@@ -12,7 +13,6 @@
 #include "wStart.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QUrl>
@@ -21,20 +21,6 @@
 
 #include <functional>
 #include <memory>
-
-// Runs the event loop until the condition holds or the time is up; true
-// when it holds.
-inline bool ProcessUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // Sets the page the version check asks for the scope.
 class ScopedVersionPage {

@@ -22,6 +22,16 @@ DialogButton RecordingMessageService::messageDialog(const MessageDialogRequest& 
     return b;
 }
 
+void RecordingMessageService::plainMessageWhileTyping(const QString& text, QWidget*)
+{
+    record({RecordedMessage::Kind::Plain, text, QString(), {}, {}, false});
+}
+
+void RecordingMessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget*)
+{
+    record({RecordedMessage::Kind::Dialog, request.message, request.explanation, request, {}, false});
+}
+
 QString RecordingMessageService::openFile(const FileDialogRequest& request)
 {
     record({RecordedMessage::Kind::OpenFile, request.title, QString(), {}, request});

@@ -21,6 +21,8 @@ struct RecordedMessage {
     QString explanation; // dialog only
     MessageDialogRequest dialog;
     FileDialogRequest file;
+    // False for a box told while the writer types: non-modal, taking no key.
+    bool modal = true;
 };
 
 // Boxes as their text and explanation: {{"Ooops - ...", "It may ..."}}.
@@ -30,6 +32,8 @@ class RecordingMessageService : public MessageService {
 public:
     void plainMessage(const QString& text) override;
     DialogButton messageDialog(const MessageDialogRequest& request) override;
+    void plainMessageWhileTyping(const QString& text, QWidget* over) override;
+    void messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* over) override;
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
 
