@@ -79,7 +79,7 @@ std::optional<qint64> keyOf(const QVariant& v)
         return v.toLongLong();
     if (v.metaType().id() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (d >= -9.2e18 && d <= 9.2e18 && qint64(d) == d)
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && qint64(d) == d)
             return qint64(d);
     }
     return std::nullopt;

@@ -455,15 +455,20 @@ TEST_F(IdeaImportFile, QuotedNumbersAndWholeNumbersBeyond64BitsImportLinkedAtThe
                      {"povPerson", "' 2 '"}, {"povTense", "'nan'"}}),
         Ins("Scenes", {{"Idea_id", "'7'"}, {"caption", "'s1'"}, {"idOrigin", "'9e999'"},
                        {"fcclimax", "18446744073709551616"}})
-            + Ins("Scenes", {{"Idea_id", "7"}, {"caption", "'s2'"}, {"idOrigin", "-9223372036854775809"}}),
+            + Ins("Scenes", {{"Idea_id", "7"}, {"caption", "'s2'"}, {"idOrigin", "-9223372036854775809"}})
+            // A whole number near the top of the range written as a real,
+            // which SQLite keeps as the integer 9223372036854700032.
+            + Ins("Scenes", {{"Idea_id", "7"}, {"caption", "'s3'"}, {"idOrigin", "9.2233720368547e18"}}),
         Ins("TPPC", {{"Scenes_id", "9223372036854775808"}, {"tppcevent", "'t1'"}})
-            + Ins("TPPC", {{"Scenes_id", "'-1e300'"}, {"tppcevent", "'t2'"}}),
+            + Ins("TPPC", {{"Scenes_id", "'-1e300'"}, {"tppcevent", "'t2'"}})
+            + Ins("TPPC", {{"Scenes_id", "'9223372036854700032'"}, {"tppcevent", "'t3'"}}),
         Ins("Avatar", {{"Idea_id", "' 7 '"}, {"idOrigin", "'18446744073709551616'"}, {"AvatarName", "'a'"}}),
         Ins("AvatarArchetype", {{"Avatar_id", "9.0e+999"}, {"category", "'c'"}}))));
 
     ASSERT_EQ(messages->texts(), QStringList{"Success: Idea was imported!"});
     const qint64 added = Newest();
-    EXPECT_EQ(Links("TPPC", "tppcevent", "Scenes_id", "Scenes", "caption", added), (QStringList{"t1 > s1", "t2 > s2"}));
+    EXPECT_EQ(Links("TPPC", "tppcevent", "Scenes_id", "Scenes", "caption", added),
+              (QStringList{"t1 > s1", "t2 > s2", "t3 > s3"}));
     EXPECT_EQ(Links("AvatarArchetype", "category", "Avatar_id", "Avatar", "AvatarName", added), QStringList{"c > a"});
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("ndAuthorRole"), added), QVariant(max));
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("ndSAMOrigin"), added), QVariant(max));
@@ -471,7 +476,7 @@ TEST_F(IdeaImportFile, QuotedNumbersAndWholeNumbersBeyond64BitsImportLinkedAtThe
     EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povTense"), added), QVariant(QStringLiteral("nan")));
     const DbRowSet scenes =
         db.SelectSQL(QStringLiteral("SELECT idOrigin, fcclimax FROM Scenes WHERE Idea_id=? ORDER BY id"), {added});
-    ASSERT_EQ(scenes.rowCount(), 2);
+    ASSERT_EQ(scenes.rowCount(), 3);
     EXPECT_EQ(scenes.row(0).value(0), QVariant(max));
     EXPECT_EQ(scenes.row(0).value(1), QVariant(max));
     EXPECT_EQ(scenes.row(1).value(0), QVariant(min));
