@@ -100,13 +100,12 @@ void RadioGroup::step(QRadioButton* from, int direction)
     }
 }
 
-void RadioGroup::setSelectedIndex(int index)
+void RadioGroup::setSelectedIndex(qint64 index)
 {
-    if (index < 0 || index >= m_buttons.size())
-        index = -1;
-    if (index == m_selected)
+    const int selected = index < 0 || index >= m_buttons.size() ? -1 : int(index);
+    if (selected == m_selected)
         return;
-    m_selected = index;
+    m_selected = selected;
     showSelection();
     Event_SelectionChanged(button(m_selected));
 }

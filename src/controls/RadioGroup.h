@@ -37,8 +37,10 @@ public:
     // Selects the button (an index outside the buttons selects none). A
     // change of the index raises the selection change once, before this
     // returns, as the writer's click does; selecting the index already
-    // selected raises nothing.
-    void setSelectedIndex(int index);
+    // selected raises nothing. It takes a stored 64-bit choice whole, so
+    // that no value is cut down into the buttons' range before it is
+    // bounded.
+    void setSelectedIndex(qint64 index);
 
 signals:
     // After every change of the selection, with the button now selected

@@ -38,7 +38,9 @@ QMenu* CreateSpellingMenu(QPlainTextEdit* area, int position)
         for (const QString& suggestion : SpellChecker::Program().suggestions(word)) {
             QString caption = suggestion;
             auto* action = new QAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")), menu);
-            QObject::connect(action, &QAction::triggered, area, [target, start, length, word, suggestion] {
+            // The bindings go in as copies by name: Clang before 16 takes
+            // no structured binding in a capture list.
+            QObject::connect(action, &QAction::triggered, area, [target, start = start, length = length, word, suggestion] {
                 if (!target || target->isReadOnly())
                     return;
                 QTextCursor c = selecting(target, start, length);

@@ -36,7 +36,7 @@ void qlnRadioGroup::dbDisplayData()
         DisplayDataGuard guard(*this);
         // NULL stands for no choice, as -1 does.
         if (const std::optional<qint64> value = readInteger(-1)) {
-            setSelectedIndex(int(*value));
+            setSelectedIndex(*value);
             InputHold::Yield();
         }
     }

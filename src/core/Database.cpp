@@ -575,6 +575,37 @@ QList<DbColumnInfo> Database::TableColumns(const QString& table) const
     return columns;
 }
 
+QVariant Database::NumberInText(const QString& text) const
+{
+    sqlite3* h = handle();
+    try {
+        Statement st(h, m_cache.get(), QStringLiteral("SELECT ?"));
+        st.bind({text});
+        st.step();
+        // The value is copied out of the statement, as only a copy may be
+        // given the affinity.
+        sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(st.get(), 0));
+        if (!value)
+            throw DbError(lastMessage(nullptr), SQLITE_NOMEM);
+        QVariant number;
+        switch (sqlite3_value_numeric_type(value)) {
+        case SQLITE_INTEGER:
+            number = qlonglong(sqlite3_value_int64(value));
+            break;
+        case SQLITE_FLOAT:
+            number = sqlite3_value_double(value);
+            break;
+        default:
+            break;
+        }
+        sqlite3_value_free(value);
+        return number;
+    } catch (const DbError& e) {
+        m_lastError = e.message();
+        throw;
+    }
+}
+
 QString Database::errorMessage() const { return m_lastError; }
 
 // --- DbStatement ------------------------------------------------------------------

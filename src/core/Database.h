@@ -177,6 +177,12 @@ public:
     bool inTransaction() const;
     bool hasTable(const QString& table) const;
     QList<DbColumnInfo> TableColumns(const QString& table) const;
+    // The number that a column of numeric (or integer) affinity makes of
+    // the text, as SQLite itself reads it: a well-formed integer literal as
+    // a qint64 (one beyond 64 bits as a double), a well-formed real literal
+    // as a double (an infinity where it overflows one); an invalid QVariant
+    // for a text that is no number, which such a column keeps as text.
+    QVariant NumberInText(const QString& text) const;
 
     // The message of the last failure on this connection.
     QString errorMessage() const;

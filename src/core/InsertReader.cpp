@@ -197,17 +197,19 @@ private:
         bool ok = false;
         if (whole) {
             const qint64 n = number.toLongLong(&ok);
-            if (!ok)
-                return fail(QStringLiteral("a whole number beyond 64 bits"));
-            v = n;
-        } else {
-            const double d = number.toDouble(&ok);
-            // A number too large for a double is an infinity, as the
-            // database reads it (the writer's form of an infinity).
-            if (!ok && !std::isinf(d))
-                return fail(QStringLiteral("a number out of range"));
-            v = d;
+            if (ok) {
+                v = n;
+                return true;
+            }
+            // A whole number beyond 64 bits is a double, as the database
+            // reads it.
         }
+        const double d = number.toDouble(&ok);
+        // A number too large for a double is an infinity, as the database
+        // reads it (the writer's form of an infinity).
+        if (!ok && !std::isinf(d))
+            return fail(QStringLiteral("a number out of range"));
+        v = d;
         return true;
     }
 
@@ -216,6 +218,28 @@ private:
     qsizetype m_pos = 0;
     QString m_error;
 };
+
+// The value as an integer column is to store it. A text that the column
+// would take as a number (SQLite's affinity decides) is that number; a
+// number beyond the 64-bit range (an infinity above all) is the nearest
+// limit, as SQLite reads it, so that no reader meets a number no integer
+// holds and the links that hold one match their keys.
+QVariant integerColumnValue(const QVariant& value, const Database& database)
+{
+    QVariant v = value;
+    if (v.metaType().id() == QMetaType::QString) {
+        const QVariant number = database.NumberInText(v.toString());
+        if (!number.isValid())
+            return v;
+        v = number;
+    }
+    if (v.metaType().id() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) >= 9223372036854775808.0)
+            return Int64FromReal(d);
+    }
+    return v;
+}
 
 } // namespace
 
@@ -279,15 +303,8 @@ bool InsertReader::check(QList<InsertStatement>& statements, const QString& tabl
             if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 && st.values.at(i).isValid())
                 return refuse(QStringLiteral("a value for id"));
             st.columns[i] = name;
-            // A number beyond the 64-bit range (an infinity above all) is
-            // stored in an integer column as the nearest limit, as SQLite
-            // reads it, so that no reader meets a number no integer holds.
-            const QVariant& v = st.values.at(i);
-            if (whole.at(at) && v.metaType().id() == QMetaType::Double) {
-                const double d = v.toDouble();
-                if (!std::isfinite(d) || std::fabs(d) >= 9223372036854775808.0)
-                    st.values[i] = Int64FromReal(d);
-            }
+            if (whole.at(at))
+                st.values[i] = integerColumnValue(st.values.at(i), database);
         }
         st.table = table;
     }

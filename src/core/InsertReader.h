@@ -3,8 +3,9 @@
 // The strict reader of the INSERT statements that the export files carry.
 // A file's text never becomes SQL: the reader accepts only
 //   INSERT INTO "Table" ("col", ...) VALUES (value, ...);
-// with literal values (NULL, a number, a quoted text; a number too large
-// for a double, 9.0e+999 say, reads as an infinity), checks every name
+// with literal values (NULL, a number, a quoted text; a whole number beyond
+// 64 bits reads as a double and one too large for a double, 9.0e+999 say,
+// as an infinity, as SQLite reads them), checks every name
 // against the table's own columns, and the rows are then inserted with the
 // program's own statement and bound values.
 
@@ -41,8 +42,9 @@ public:
     // Checks read statements against the table in the database: each names
     // that table (letter case ignored), only columns the table has, none
     // twice, as many values as columns, and NULL for the column id. The
-    // names are then spelled as the database has them, and a number beyond
-    // the 64-bit range for an integer column becomes the nearest limit.
+    // names are then spelled as the database has them; for an integer
+    // column a text that SQLite takes as a number becomes that number, and
+    // a number beyond the 64-bit range the nearest limit.
     static bool check(QList<InsertStatement>& statements, const QString& table, const Database& database,
                       QString* error = nullptr);
 

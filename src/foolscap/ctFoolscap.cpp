@@ -57,7 +57,6 @@ void header(QWidget* w) { static_cast<HeaderPicture*>(w)->setPicture(Kachel_Fool
 
 void chooser(QWidget* w) { SetWhiteBackground(w); }
 
-constexpr unsigned kLeftTop = AnchorLeft | AnchorTop;
 constexpr unsigned kField = AnchorLeft | AnchorTop | AnchorRight;
 
 // Form coordinates, whatever the parent; the rows in the order the form

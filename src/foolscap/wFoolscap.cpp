@@ -79,7 +79,8 @@ wFoolscap::wFoolscap(QWidget* parent)
     connect(m_Scrollbar1, &QScrollBar::valueChanged, this, &wFoolscap::Scrollbar1_ValueChanged);
     connect(m_cnvScroll, &qlnCanvas::Print, this, &wFoolscap::cnvScroll_Print);
     m_Scrollbar1->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
     setHelpSource(m_cnvScroll);
     setHelpPanel(m_ctHTML1);
 
@@ -95,6 +96,11 @@ wFoolscap::wFoolscap(QWidget* parent)
     // and the form fills its grid before the writer sees the window.
     FormBuilder::RunOpening(this);
 }
+
+// The watch of the focus ends with the window's own part: a window deleted
+// while it is shown is hidden by the base's destructor, and the focus that
+// moves then must not reach a window that is no longer one.
+wFoolscap::~wFoolscap() { disconnect(m_focusWatch); }
 
 void wFoolscap::Event_Opening()
 {

@@ -27,6 +27,7 @@ class wFoolscap : public qlnHelpWindow {
 
 public:
     explicit wFoolscap(QWidget* parent = nullptr);
+    ~wFoolscap() override;
 
     // The embedded form.
     ctFoolscap* fc() const { return m_fc; }
@@ -63,4 +64,5 @@ private:
     ctHTML* m_ctHTML1;
     qlnCanvas* m_cnvScroll;
     qint64 m_YScrollLast = 0;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -24,6 +24,11 @@ struct GenreChoices {
     // The ContentGenre id of the leading genre, 0 for none.
     qint64 GenreIDGlobal() const;
 
+    // The button of a kind's choice stored as its 1-based id; -1 (none)
+    // for an id below 1, tested before the subtraction so that no stored
+    // number (an imported one held at the 64-bit limit) overflows.
+    static qint64 ButtonOf(qint64 id) { return id > 0 ? id - 1 : -1; }
+
     // The choices of the idea; all none when no row has the id (an id of 0
     // included). A failed read shows "Error: " with the database's message
     // and gives none.

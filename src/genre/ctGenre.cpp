@@ -399,15 +399,15 @@ void ctGenre::restoreKinds(const GenreChoices& stored)
 {
     // Each change runs the control's own change handling, as a choice of
     // the writer's would: pages and button states follow.
-    m_rgTime->setSelectedIndex(int(stored.GenreTimeID - 1));
+    m_rgTime->setSelectedIndex(GenreChoices::ButtonOf(stored.GenreTimeID));
     m_taTimeAvatar->setPlainText(stored.GenreTimeAvatar);
-    m_rgStructure->setSelectedIndex(int(stored.GenreStructureID - 1));
-    m_rgStyleCategory->setSelectedIndex(int(stored.GenreStyleCategoryID - 1));
+    m_rgStructure->setSelectedIndex(GenreChoices::ButtonOf(stored.GenreStructureID));
+    m_rgStyleCategory->setSelectedIndex(GenreChoices::ButtonOf(stored.GenreStyleCategoryID));
     // No match keeps the medium selected before.
     for (int row = 0; row < m_lbStyleMedium->count(); ++row)
         if (ListRowTag(m_lbStyleMedium, row) == stored.GenreStyleMediumID)
             SelectListRow(m_lbStyleMedium, row);
-    m_rgReality->setSelectedIndex(int(stored.GenreRealityID - 1));
+    m_rgReality->setSelectedIndex(GenreChoices::ButtonOf(stored.GenreRealityID));
     m_tpGenre->setCurrentIndex(0);
 }
 

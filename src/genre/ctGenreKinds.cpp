@@ -33,23 +33,23 @@ void ctGenre::rgTime_Opening()
 {
     const GenreChoices& stored = m_stored;
     // The selection before the text: the button follows the text.
-    m_rgTime->setSelectedIndex(int(stored.GenreTimeID - 1));
+    m_rgTime->setSelectedIndex(GenreChoices::ButtonOf(stored.GenreTimeID));
     m_taTimeAvatar->setPlainText(stored.GenreTimeAvatar);
 }
 
 void ctGenre::rgStructure_Opening()
 {
-    m_rgStructure->setSelectedIndex(int(m_stored.GenreStructureID - 1));
+    m_rgStructure->setSelectedIndex(GenreChoices::ButtonOf(m_stored.GenreStructureID));
 }
 
 void ctGenre::rgStyleCategory_Opening()
 {
-    m_rgStyleCategory->setSelectedIndex(int(m_stored.GenreStyleCategoryID - 1));
+    m_rgStyleCategory->setSelectedIndex(GenreChoices::ButtonOf(m_stored.GenreStyleCategoryID));
 }
 
 void ctGenre::rgReality_Opening()
 {
-    m_rgReality->setSelectedIndex(int(m_stored.GenreRealityID - 1));
+    m_rgReality->setSelectedIndex(GenreChoices::ButtonOf(m_stored.GenreRealityID));
 }
 
 void ctGenre::lbStyleMedium_Opening()

@@ -69,24 +69,20 @@ void setValue(InsertStatement& st, const QString& column, const QVariant& value)
     st.values << value;
 }
 
-// A key as the file gives it: a whole number (NULL and anything else give
-// none). SQLite keeps a whole-valued number or text of an INTEGER column as
-// that integer, so those count too.
+// A key as the checked file gives it: a whole number (NULL, a text and a
+// fraction give none). SQLite keeps a whole-valued number of an INTEGER
+// column as that integer, so that counts too; a text that the column reads
+// as a number the check has already made that number.
 std::optional<qint64> keyOf(const QVariant& v)
 {
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    bool ok = false;
     if (v.metaType().id() == QMetaType::LongLong)
         return v.toLongLong();
     if (v.metaType().id() == QMetaType::Double) {
         const double d = v.toDouble();
-        if (d >= -9.2e18 && d <= 9.2e18 && qint64(d) == d)
+        if (d >= -9223372036854775808.0 && d < 9223372036854775808.0 && qint64(d) == d)
             return qint64(d);
-        return std::nullopt;
     }
-    const qint64 n = v.toString().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    return std::nullopt;
 }
 
 class Importer {

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 const QString kAuthorArchetypeTable = QStringLiteral("NDAuthorArchetype");
@@ -212,7 +214,9 @@ QString ctPointOfView::ndItem(qint64 index, const QString& table, const QString&
         || (table == kSamOriginTable && column == kSamOriginColumn);
     if (!known)
         throw ProgramError(QStringLiteral("no choice lookup ") + table + QLatin1Char('.') + column);
-    if (index == -1)
+    // The largest index (an imported number held at the 64-bit limit) would
+    // name the id past the largest: no row has it, and no sum is made.
+    if (index == -1 || index == std::numeric_limits<qint64>::max())
         return QString();
     return lookup(table, column, index + 1);
 }

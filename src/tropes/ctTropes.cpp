@@ -598,7 +598,7 @@ bool ctTropes::GetTropeSelected()
     const DbRow& row = rows.first();
     m_trope->setText(row.text("trope"));
     m_ctOutcome->ta()->setPlainText(row.text("outcome"));
-    m_outcomeybna->setSelectedIndex(int(row.int64("outcomeybna")));
+    m_outcomeybna->setSelectedIndex(row.int64("outcomeybna"));
     m_devfrom->setText(row.text("devfrom"));
     m_devto->setText(row.text("devto"));
     {

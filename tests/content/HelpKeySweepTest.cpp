@@ -259,6 +259,21 @@ QString PageFault(const QString& key)
     return QString();
 }
 
+// The windows that a press on the tile opens, each held by a guard:
+// closing one deletes the top-level pieces it owns (popups, menus), which
+// the application lists among its windows too.
+QList<QPointer<QWidget>> OpenedBy(QWidget* tile)
+{
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    MouseDownOn(tile);
+    QApplication::processEvents();
+    QList<QPointer<QWidget>> opened;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!before.contains(window) && window->isVisible())
+            opened << window;
+    return opened;
+}
+
 class HelpKeySweep : public ::testing::Test {
 protected:
     HelpKeySweep()
@@ -362,17 +377,14 @@ TEST_F(HelpKeySweep, EveryKeyThatAToolWindowRaisesHasItsShippedPage)
     QStringList swept;
     for (ImageViewer* tile : tiles) {
         SCOPED_TRACE(tile->objectName().toStdString());
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
-        MouseDownOn(tile);
-        QApplication::processEvents();
+        const QList<QPointer<QWidget>> windows = OpenedBy(tile);
         QStringList opened;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (!before.contains(window) && window->isVisible())
-                opened << QString::fromLatin1(window->metaObject()->className());
+        for (const QWidget* window : windows)
+            opened << QString::fromLatin1(window->metaObject()->className());
         const QString expected = opens.value(tile->objectName());
         EXPECT_EQ(opened, expected.isEmpty() ? QStringList() : QStringList{expected});
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (before.contains(window) || !window->isVisible())
+        for (const QPointer<QWidget>& window : windows) {
+            if (!window || !window->isVisible())
                 continue;
             const QString name = QString::fromLatin1(window->metaObject()->className());
             SCOPED_TRACE(name.toStdString());
@@ -430,11 +442,8 @@ TEST_F(HelpKeySweep, TheWheelOverEveryPopupOfEveryToolWindowChangesNoChoiceAndSt
     auto* start = new wStart();
     int turned = 0;
     for (ImageViewer* tile : start->findChildren<ImageViewer*>()) {
-        const QList<QWidget*> before = QApplication::topLevelWidgets();
-        MouseDownOn(tile);
-        QApplication::processEvents();
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (before.contains(window) || !window->isVisible())
+        for (const QPointer<QWidget>& window : OpenedBy(tile)) {
+            if (!window || !window->isVisible())
                 continue;
             const QString name = QString::fromLatin1(window->metaObject()->className());
             SCOPED_TRACE(name.toStdString());

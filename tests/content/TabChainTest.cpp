@@ -125,12 +125,6 @@ std::function<QWidget*()> Opens()
 // avatar's row has no edit button.
 const QStringList kPanel = {"ctHTML1:html", "ctHTML1:btnDictEdit", "ctHTML1:btnPrint"};
 
-QStringList operator+(QStringList a, const QStringList& b)
-{
-    a.append(b);
-    return a;
-}
-
 const QStringList kSceneEditor = {"caption", "popQuadrant", "popCommandment", "cbFoolscapScene", "btnAction"};
 
 QStringList In(const QString& container, const QStringList& names)

@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Numbers,
     ::testing::Values(NumberCase{"0", qint64(0)}, NumberCase{"-17", qint64(-17)},
                       NumberCase{"9223372036854775807", qint64(9223372036854775807LL)},
-                      NumberCase{"9223372036854775808", QVariant()}, NumberCase{"2.5", 2.5},
+                      // A whole number beyond 64 bits is a double, as SQLite reads it.
+                      NumberCase{"9223372036854775808", 9223372036854775808.0},
+                      NumberCase{"-9223372036854775809", -9223372036854775808.0},
+                      NumberCase{"18446744073709551616", 18446744073709551616.0}, NumberCase{"2.5", 2.5},
                       NumberCase{"-1.25e3", -1250.0}, NumberCase{"1E-2", 0.01}, NumberCase{"7e+1", 70.0},
                       NumberCase{"+3", QVariant()}, NumberCase{"5.", QVariant()}, NumberCase{".5", QVariant()},
                       NumberCase{"0x10", QVariant()}, NumberCase{"1+1", QVariant()}, NumberCase{"- 1", QVariant()},
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"?", QVariant()}, NumberCase{"1e", QVariant()},
                       NumberCase{"9.0e+999", std::numeric_limits<double>::infinity()},
                       NumberCase{"-9.0e+999", -std::numeric_limits<double>::infinity()},
-                      NumberCase{"1e-999", QVariant()}));
+                      NumberCase{"1e-999", QVariant()}, NumberCase{"NaN", QVariant()}));
 
 TEST(InsertReader, RefusesEverythingButTheExportForm)
 {
@@ -177,8 +180,9 @@ TEST_F(InsertCheck, InsertsWithTheTablesOwnNamesAndBoundValues)
 }
 
 // An integer column takes a number beyond the 64-bit range as the nearest
-// limit, stored as an integer; a number it holds, and any number of a text
-// column, are stored as the file gives them.
+// limit, stored as an integer, and a text that SQLite reads as a number
+// there as that number; a number it holds, any text that is no number, and
+// any value of a text column are stored as SQLite stores them.
 TEST_F(InsertCheck, AnIntegerColumnTakesANumberBeyondTheRangeAsTheNearestLimit)
 {
     const struct {
@@ -194,7 +198,23 @@ TEST_F(InsertCheck, AnIntegerColumnTakesANumberBeyondTheRangeAsTheNearestLimit)
         {"9223372036854775807", "fcclimax", "integer", "9223372036854775807"},
         {"2.5", "fcclimax", "real", "2.5"},
         {"4.0", "fcclimax", "integer", "4"},
+        {"9223372036854775808", "fcclimax", "integer", "9223372036854775807"},
+        {"-9223372036854775809", "fcclimax", "integer", "-9223372036854775808"},
+        {"18446744073709551616", "fcclimax", "integer", "9223372036854775807"},
+        {"'9e999'", "fcclimax", "integer", "9223372036854775807"},
+        {"'-1e300'", "fcclimax", "integer", "-9223372036854775808"},
+        {"'9223372036854775808'", "fcclimax", "integer", "9223372036854775807"},
+        {"' +12 '", "fcclimax", "integer", "12"},
+        {"'3.0e5'", "fcclimax", "integer", "300000"},
+        {"'.5'", "fcclimax", "real", "0.5"},
+        {"'nan'", "fcclimax", "text", "nan"},
+        {"'Inf'", "fcclimax", "text", "Inf"},
+        {"'12abc'", "fcclimax", "text", "12abc"},
+        {"'0x10'", "fcclimax", "text", "0x10"},
+        {"'1e'", "fcclimax", "text", "1e"},
         {"9.0e+999", "caption", "text", "Inf"},
+        {"9223372036854775808", "caption", "text", "9.22337203685478e+18"},
+        {"'9e999'", "caption", "text", "9e999"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << " into " << c.column);

@@ -19,13 +19,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
+
+#include <sys/statvfs.h>
 
 #include <algorithm>
 
@@ -868,18 +869,22 @@ TEST_P(FullDiskStartup, WithRoomOnTheDiskIsToldAsBefore)
     EXPECT_FALSE(messages->texts().contains(QStringLiteral("The disk of the project database is full.")));
 }
 
+// The reading is the folder's own, so that it holds where no mount table
+// lists the folder's disk (a build chroot): statvfs of the same folder,
+// which reads any folder that can be read, is what it must give.
 TEST(FreeSpaceReading, IsTheFreeSpaceOfTheDiskOfTheNearestExistingFolder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const qint64 free = QStorageInfo(dir.path()).bytesAvailable();
-    ASSERT_GT(free, 0);
+    struct statvfs disk {};
+    ASSERT_EQ(statvfs(QFile::encodeName(dir.path()).constData(), &disk), 0);
+    const qint64 free = disk.f_flag & ST_RDONLY ? -1 : qint64(disk.f_bavail) * qint64(disk.f_frsize);
     // The disk is shared with the other programs: its free space moves.
     const qint64 slack = qint64(64) * 1024 * 1024;
     for (const QString& path : {dir.path(), dir.filePath(QStringLiteral("Quillnest/not/yet/there"))}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_NEAR(double(FreeSpace::available(path)), double(free), double(slack));
-        EXPECT_FALSE(FreeSpace::isFull(path));
+        EXPECT_EQ(FreeSpace::isFull(path), free >= 0 && free < 1024 * 1024);
     }
     FreeSpace::setSource([](const QString&) { return qint64(4096); });
     EXPECT_TRUE(FreeSpace::isFull(dir.path()));

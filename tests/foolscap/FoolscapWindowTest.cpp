@@ -267,9 +267,10 @@ TEST_F(FoolscapWindow, TabIntoALineOutOfSightScrollsItIntoSightAndTheScrollRules
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        if (w->fc()->isAncestorOf(focus))
+        if (w->fc()->isAncestorOf(focus)) {
             EXPECT_TRUE(InSight(w, focus)) << focus->objectName().toStdString() << " at "
                                            << focus->mapTo(w->cnvScroll(), QPoint(0, 0)).y();
+        }
         // The form stands where the scroll bar's value puts it.
         EXPECT_EQ(w->fc()->y(), -w->Scrollbar1()->value());
         EXPECT_EQ(w->YScrollLast(), w->Scrollbar1()->value());

@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -253,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"AColumnTwice", File(Members(kIdea, Ins("Scenes", {{"caption", "'a'"}, {"CAPTION", "'b'"}}))),
                     kCorrupt, "Scenes"},
         HostileCase{"AnExpression", File(Members(kIdea, Ins("Scenes", {{"Idea_id", "1+1"}}))), kCorrupt, "Scenes"},
+        HostileCase{"ABareNaN", File(Members(kIdea, Ins("Scenes", {{"Idea_id", "NaN"}}))), kCorrupt, "Scenes"},
         HostileCase{"ASubquery", File(Members(kIdea, Ins("Scenes", {{"caption", "(SELECT title FROM Idea)"}}))),
                     kCorrupt, "Scenes"},
         HostileCase{"AFunction", File(Members(kIdea, Ins("Scenes", {{"caption", "random()"}}))), kCorrupt, "Scenes"},
@@ -437,6 +439,58 @@ TEST_F(IdeaImportFile, NumbersBeyondTheIntegerRangeImportAtTheLimitsAndTheToolsO
     }
     EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(Snapshot(), before);
+}
+
+// Numbers written as quoted texts, and whole numbers beyond 64 bits, are
+// numbers to SQLite: in the keys and in the choices the import takes them
+// as those numbers held at the 64-bit limits, so that every row imports,
+// linked by the keys as the file writes them, and the tools open on them.
+// A quoted word stays a text.
+TEST_F(IdeaImportFile, QuotedNumbersAndWholeNumbersBeyond64BitsImportLinkedAtTheLimits)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    constexpr qint64 min = std::numeric_limits<qint64>::min();
+    import(File(Members(
+        Ins("Idea", {{"title", "'Forged'"}, {"ndAuthorRole", "'9e999'"}, {"ndSAMOrigin", "9223372036854775808"},
+                     {"povPerson", "' 2 '"}, {"povTense", "'nan'"}}),
+        Ins("Scenes", {{"Idea_id", "'7'"}, {"caption", "'s1'"}, {"idOrigin", "'9e999'"},
+                       {"fcclimax", "18446744073709551616"}})
+            + Ins("Scenes", {{"Idea_id", "7"}, {"caption", "'s2'"}, {"idOrigin", "-9223372036854775809"}})
+            // A whole number near the top of the range written as a real,
+            // which SQLite keeps as the integer 9223372036854700032.
+            + Ins("Scenes", {{"Idea_id", "7"}, {"caption", "'s3'"}, {"idOrigin", "9.2233720368547e18"}}),
+        Ins("TPPC", {{"Scenes_id", "9223372036854775808"}, {"tppcevent", "'t1'"}})
+            + Ins("TPPC", {{"Scenes_id", "'-1e300'"}, {"tppcevent", "'t2'"}})
+            + Ins("TPPC", {{"Scenes_id", "'9223372036854700032'"}, {"tppcevent", "'t3'"}}),
+        Ins("Avatar", {{"Idea_id", "' 7 '"}, {"idOrigin", "'18446744073709551616'"}, {"AvatarName", "'a'"}}),
+        Ins("AvatarArchetype", {{"Avatar_id", "9.0e+999"}, {"category", "'c'"}}))));
+
+    ASSERT_EQ(messages->texts(), QStringList{"Success: Idea was imported!"});
+    const qint64 added = Newest();
+    EXPECT_EQ(Links("TPPC", "tppcevent", "Scenes_id", "Scenes", "caption", added),
+              (QStringList{"t1 > s1", "t2 > s2", "t3 > s3"}));
+    EXPECT_EQ(Links("AvatarArchetype", "category", "Avatar_id", "Avatar", "AvatarName", added), QStringList{"c > a"});
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("ndAuthorRole"), added), QVariant(max));
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("ndSAMOrigin"), added), QVariant(max));
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povPerson"), added), QVariant(qint64(2)));
+    EXPECT_EQ(Column(QStringLiteral("Idea"), QStringLiteral("povTense"), added), QVariant(QStringLiteral("nan")));
+    const DbRowSet scenes =
+        db.SelectSQL(QStringLiteral("SELECT idOrigin, fcclimax FROM Scenes WHERE Idea_id=? ORDER BY id"), {added});
+    ASSERT_EQ(scenes.rowCount(), 3);
+    EXPECT_EQ(scenes.row(0).value(0), QVariant(max));
+    EXPECT_EQ(scenes.row(0).value(1), QVariant(max));
+    EXPECT_EQ(scenes.row(1).value(0), QVariant(min));
+
+    ASSERT_TRUE(AppState->dbUdateCurrentProject(added));
+    databases.refreshAppState();
+    messages->clear();
+    wPointOfView pointOfView;
+    pointOfView.show();
+    const QString summary = pointOfView.ctPointOfView1()->taAuthorSam()->toPlainText();
+    EXPECT_TRUE(summary.contains(QStringLiteral("\nArchetype: \n"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("\nOrigin: \n"))) << summary.toStdString();
+    EXPECT_EQ(pointOfView.ctPointOfView1()->povPerson()->SelectedIndex(), 2);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(IdeaImportFile, AFileWithTheThreeRequiredMembersOnlyOrWithEmptyOnesImports)

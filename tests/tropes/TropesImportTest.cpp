@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 
 QString Ins(const char* table, const QList<QPair<const char*, const char*>>& cells)
@@ -139,6 +141,28 @@ TEST_F(TropesImportFile, TheFilesSceneKeyNeverJoinsTropesToAnExistingScene)
     EXPECT_EQ(Scenes().last(), QStringLiteral("Imported []"));
 }
 
+// Numbers written as quoted texts, and whole numbers beyond 64 bits, are
+// numbers to SQLite: the scene and every trope import, the tropes on the
+// new scene, their integer columns held at the 64-bit limits.
+TEST_F(TropesImportFile, QuotedNumbersAndWholeNumbersBeyond64BitsImportAtTheLimits)
+{
+    import(File(Ins("TropeScenes",
+                    {{"scene", "'Forged'"}, {"source", "'w'"}, {"place", "'p'"}, {"Sources_id", "'9e999'"}}),
+                Ins("TropeTropes", {{"TropeScenes_id", "9223372036854775808"}, {"nr", "' 1 '"}, {"trope", "'a'"},
+                                    {"outcomeybna", "-9223372036854775809"}})
+                    + Ins("TropeTropes", {{"TropeScenes_id", "'-1e300'"}, {"nr", "18446744073709551616"},
+                                          {"trope", "'b'"}, {"outcomeybna", "'4294967297'"}})));
+
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Scenes(), QStringList{"Forged [1:a, 9223372036854775807:b]"});
+    const DbRow scene = db.SelectSQL(QStringLiteral("SELECT * FROM TropeScenes")).first();
+    EXPECT_EQ(scene.value("Sources_id"), QVariant(std::numeric_limits<qint64>::max()));
+    const DbRowSet tropes = db.SelectSQL(QStringLiteral("SELECT outcomeybna FROM TropeTropes ORDER BY id"));
+    ASSERT_EQ(tropes.rowCount(), 2);
+    EXPECT_EQ(tropes.row(0).value(0), QVariant(std::numeric_limits<qint64>::min()));
+    EXPECT_EQ(tropes.row(1).value(0), QVariant(qint64(4294967297)));
+}
+
 TEST_F(TropesImportFile, HostileOrMalformedFilesChangeNothing)
 {
     const qint64 existing = AddScene(QStringLiteral("Existing"));
@@ -176,6 +200,7 @@ TEST_F(TropesImportFile, HostileOrMalformedFilesChangeNothing)
          corrupt},
         {"a trope statement and more", File(kScene, kTrope + QStringLiteral("DROP TABLE \"TropeTropes\";")),
          importing, corrupt},
+        {"a bare NaN", File(kScene, Ins("TropeTropes", {{"nr", "NaN"}, {"trope", "'x'"}})), importing, corrupt},
     };
     form->GetScenes(0);
     const QStringList listed = captions();
