@@ -21,7 +21,8 @@
 //                    of the scene's caption per key from C), run in blocks
 //                    taken in turn with the line's;
 //   BareFoolscapKey  floor of the framework for it: a plain line field of
-//                    the same size in a bare window, whose change runs the
+//                    the same size in the Foolscap's two group boxes
+//                    around it, in a bare window, whose change runs the
 //                    statements of a Foolscap line's store (the idea looked
 //                    for, the cell's scene looked up, its caption updated)
 //                    in one transaction;
@@ -32,7 +33,8 @@
 //                    that column of that row, in the same way;
 //   BareFieldKey     floor of the framework for the same keys: a plain
 //                    text area (area) or line field (line) of the same
-//                    size in a bare window, whose change runs the same
+//                    size in the form's group box and tab page around it,
+//                    in a bare window, whose change runs the same
 //                    prepared UPDATE of the column with the whole text;
 //   TropesDrag       the last of the n tropes moved to the top through
 //                    the list's move, its renumber and the list's reload;
@@ -56,6 +58,7 @@
 
 #include "BenchDatabase.h"
 #include "BenchInput.h"
+#include "ControlStyle.h"
 #include "DragReorderList.h"
 #include "GlobalRoutines.h"
 #include "Globals.h"
@@ -83,6 +86,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -526,9 +530,40 @@ void BoundFieldKey(benchmark::State& state, bool area)
 void BoundAreaKey(benchmark::State& state) { BoundFieldKey(state, true); }
 void BoundLineKey(benchmark::State& state) { BoundFieldKey(state, false); }
 
-// The same keys in a plain field of the framework in a bare window, each
-// change running the same prepared UPDATE with the whole text, against the
-// same bare_keystroke.
+// A frame of the form's kind around a floor's field: a group box with a
+// bold caption at the rectangle. A line edit does not paint its rounded
+// corners, so every key repaints the boxes beneath it as well: in the
+// form's frame the floor pays that as the form's field does.
+QGroupBox* captionedBox(QWidget* parent, const char* caption, const QRect& rect)
+{
+    auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
+    SetFontBold(box, true);
+    box->setGeometry(rect);
+    return box;
+}
+
+// The five-commandments form's frame of its answers: "Five Commandments"
+// and its tab panel, the fields on its page at their form coordinates.
+QWidget* fiveCommandmentsPage(QWidget* window)
+{
+    QGroupBox* box = captionedBox(window, "Five Commandments", QRect(0, 404, 764, 296));
+    auto* tabs = new QTabWidget(box);
+    tabs->setGeometry(20, 31, 724, 224);
+    auto* page = new QWidget();
+    tabs->addTab(page, QStringLiteral("Inciting Incident"));
+    return page;
+}
+
+// Places a field of the page at the window's coordinates, once the page
+// has its place.
+void placeAt(QWidget* field, QWidget* window, const QRect& rect)
+{
+    field->setGeometry(QRect(field->parentWidget()->mapFrom(window, rect.topLeft()), rect.size()));
+}
+
+// The same keys in a plain field of the framework, in the form's frame in a
+// bare window, each change running the same prepared UPDATE with the whole
+// text, against the same bare_keystroke.
 void BareFieldKey(benchmark::State& state, bool area)
 {
     useStory(int(state.range(0)));
@@ -538,22 +573,23 @@ void BareFieldKey(benchmark::State& state, bool area)
     update.execute({text, gStory.firstScene});
     QWidget window;
     window.resize(1280, 720);
+    QWidget* page = fiveCommandmentsPage(&window);
     QWidget* field = nullptr;
     if (area) {
-        auto* edit = new QPlainTextEdit(text, &window);
-        edit->setGeometry(80, 615, 316, 40);
+        auto* edit = new QPlainTextEdit(text, page);
         edit->moveCursor(QTextCursor::End);
         QObject::connect(edit, &QPlainTextEdit::textChanged,
                          [&update, edit] { update.execute({edit->toPlainText(), gStory.firstScene}); });
         field = edit;
     } else {
-        auto* edit = new QLineEdit(text, &window);
-        edit->setGeometry(60, 525, 684, 22);
+        auto* edit = new QLineEdit(text, page);
         QObject::connect(edit, &QLineEdit::textChanged,
                          [&update](const QString& t) { update.execute({t, gStory.firstScene}); });
         field = edit;
     }
     window.show();
+    untilIdle();
+    placeAt(field, &window, area ? QRect(80, 615, 316, 40) : QRect(60, 525, 684, 22));
     untilIdle();
     typeAgainstFloor(state, area ? "BareFieldKey/area" : "BareFieldKey/line", field, column, gStory.firstScene);
 }
@@ -561,9 +597,10 @@ void BareFieldKey(benchmark::State& state, bool area)
 void BareAreaKey(benchmark::State& state) { BareFieldKey(state, true); }
 void BareLineKey(benchmark::State& state) { BareFieldKey(state, false); }
 
-// The keys of FoolscapKey in a plain line field of the same size in a bare
-// window, each change storing the whole line as a Foolscap line's store
-// does, with the same statements in one transaction.
+// The keys of FoolscapKey in a plain line field of the same size in the
+// Foolscap's frame of its lines (raised to the screen), in a bare window,
+// each change storing the whole line as a Foolscap line's store does, with
+// the same statements in one transaction.
 void BareFoolscapKey(benchmark::State& state)
 {
     useStory(int(state.range(0)));
@@ -572,8 +609,11 @@ void BareFoolscapKey(benchmark::State& state)
                              .text(0);
     QWidget window;
     window.resize(1280, 720);
-    auto* edit = new QLineEdit(text, &window);
-    edit->setGeometry(180, 1003 - 600, 524, 22);
+    QGroupBox* quadrants =
+        captionedBox(&window, "Five Commandments in the four quadrants", QRect(20, 931 - 600, 724, 929));
+    QGroupBox* hook = captionedBox(quadrants, "Beginning Hook (Orphan)", QRect(20, 36, 684, 204));
+    auto* edit = new QLineEdit(text, hook);
+    edit->setGeometry(140, 36, 524, 22);
     QObject::connect(edit, &QLineEdit::textChanged, [](const QString& t) {
         Transaction tx(db);
         db.SelectSQL(QStringLiteral("SELECT id FROM Idea WHERE id=?"), {gStory.idea});
