@@ -176,14 +176,14 @@ std::vector<double> timeEach(benchmark::State& state, Input input, Before before
 // with Cancel, and fails the benchmark that raised it.
 class NoBoxes : public MessageService {
 public:
-    void plainMessage(const QString& text) override { texts << text; }
-    DialogButton messageDialog(const MessageDialogRequest& request) override
+    void showPlainMessage(const QString& text) override { texts << text; }
+    DialogButton showMessageDialog(const MessageDialogRequest& request) override
     {
         texts << request.message;
         return DialogButton::Cancel;
     }
-    QString openFile(const FileDialogRequest&) override { return {}; }
-    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString showOpenFile(const FileDialogRequest&) override { return {}; }
+    QString showSaveFile(const FileDialogRequest&) override { return {}; }
     QStringList texts;
 };
 NoBoxes* gBoxes = nullptr;

@@ -32,14 +32,14 @@ namespace {
 // what the benchmark reports.
 class QuietMessages : public MessageService {
 public:
-    void plainMessage(const QString& text) override { last = text; }
-    DialogButton messageDialog(const MessageDialogRequest& request) override
+    void showPlainMessage(const QString& text) override { last = text; }
+    DialogButton showMessageDialog(const MessageDialogRequest& request) override
     {
         last = request.message;
         return DialogButton::Action;
     }
-    QString openFile(const FileDialogRequest&) override { return {}; }
-    QString saveFile(const FileDialogRequest&) override { return {}; }
+    QString showOpenFile(const FileDialogRequest&) override { return {}; }
+    QString showSaveFile(const FileDialogRequest&) override { return {}; }
     QString last;
 };
 

@@ -2,71 +2,54 @@
 
 #include "Database.h"
 #include "GlobalRoutines.h"
+#include "MessageService.h"
 
-#include <QApplication>
-
-namespace {
-// True from a failure that has been told until a write stores again.
-bool failing = false;
-
-// True when a failure is the first of its run, to be told.
-bool firstOfRun()
-{
-    if (failing)
-        return false;
-    failing = true;
-    return true;
-}
-
-// The window the writer types in, which the message goes over.
-QWidget* typingWindow() { return QApplication::activeWindow(); }
-} // namespace
+#include <QWidget>
 
 namespace ChangeWriteReporter {
 
-bool Run(const std::function<void()>& write)
+bool Run(QWidget* field, const std::function<void()>& write)
 {
     try {
         write();
     } catch (const DbError& e) {
-        Failed(e);
+        Failed(field, e);
         return false;
     }
     Succeeded();
     return true;
 }
 
-bool RunOnRecord(const std::function<int()>& write, const QString& message, const QString& explanation)
+bool RunOnRecord(QWidget* field, const std::function<int()>& write, const QString& message,
+                 const QString& explanation)
 {
     int changed = 0;
     try {
         changed = write();
     } catch (const DbError& e) {
-        Failed(e);
+        Failed(field, e);
         return false;
     }
     if (changed == 0) {
-        Gone(message, explanation);
+        Gone(field, message, explanation);
         return false;
     }
     Succeeded();
     return true;
 }
 
-void Failed(const DbError& e) { Failed(e, QStringLiteral("DB Error: ")); }
+void Failed(QWidget* field, const DbError& e) { Failed(field, e, QStringLiteral("DB Error: ")); }
 
-void Failed(const DbError& e, const QString& prefix)
+void Failed(QWidget* field, const DbError& e, const QString& prefix)
 {
-    if (firstOfRun())
-        MsgBoxWhileTyping(prefix + e.message(), typingWindow());
+    MsgBoxWhileTyping(prefix + e.message(), field->window());
 }
 
-void Gone(const QString& message, const QString& explanation)
+void Gone(QWidget* field, const QString& message, const QString& explanation)
 {
-    if (firstOfRun())
-        ShowCautionMessageWhileTyping(message, explanation, typingWindow());
+    ShowCautionMessageWhileTyping(message, explanation, field->window());
 }
 
-void Succeeded() { failing = false; }
+void Succeeded() { Messages().endRunWhileTyping(); }
 
 } // namespace ChangeWriteReporter

@@ -5,15 +5,18 @@
 // Such a write runs again with the whole value at the next change, so a
 // failure needs telling once, not once per key: the first failure of a run
 // shows "DB Error: " with the database's message, the failures after it
-// show nothing, and the run ends with the next write that stores. The run
-// is the program's, not a control's: a read-only file or a full disk fails
-// every field alike. A write into a record deleted in another window,
-// which stores nothing at every key alike, is a failure of the same kind
-// (Gone).
+// show nothing, and the run ends with the next write that stores. A
+// read-only file or a full disk fails every field alike, so one run spans
+// the fields of every window. A write into a record deleted in another
+// window, which stores nothing at every key alike, is a failure of the
+// same kind (Gone).
 //
 // The writer is typing when he hears it, and goes on typing: the message
-// goes over the window he types in and takes no key, so that every key
-// stays in his field; it stays open until he closes it.
+// goes over the window of the field whose write failed and takes no key,
+// so that every key stays in his field; it stays open until he closes it.
+// He may type on in another window: the run is told once in each window
+// where it happens, over that window (MessageService keeps the run's
+// rules).
 //
 // A write started by a button (a save, a delete, an import) does not go
 // through here: it reports each of its failures itself, modally.
@@ -22,32 +25,37 @@
 
 class DbError;
 class QString;
+class QWidget;
 
 namespace ChangeWriteReporter {
 
-// Runs the write. A DbError it raises is reported through Failed; a write
-// that returns normally ends the run of failures through Succeeded. True
-// when the write stored. Failures other than DbError pass to the caller.
-bool Run(const std::function<void()>& write);
+// Runs the write of the field (the control, or the form, whose change it
+// stores). A DbError it raises is reported through Failed; a write that
+// returns normally ends the run of failures through Succeeded. True when
+// the write stored. Failures other than DbError pass to the caller.
+bool Run(QWidget* field, const std::function<void()>& write);
 
 // Runs a write into the row of one record that returns the rows it
 // changed: none changed means the record is gone (deleted in another
 // window), told through Gone with the message and its explanation. True
 // when the write stored.
-bool RunOnRecord(const std::function<int()>& write, const QString& message, const QString& explanation);
+bool RunOnRecord(QWidget* field, const std::function<int()>& write, const QString& message,
+                 const QString& explanation);
 
-// A per-change write found its record gone and stored nothing: shows the
-// caution message and its explanation when it is the first failure since
-// the last write that stored, else nothing. Such a write fails at every
-// change alike, as a failed one does, so it is a failure of the same run.
-void Gone(const QString& message, const QString& explanation);
+// A per-change write of the field found its record gone and stored
+// nothing: shows the caution message and its explanation over the field's
+// window when it is the first failure of the run there, else nothing. Such
+// a write fails at every change alike, as a failed one does, so it is a
+// failure of the same run.
+void Gone(QWidget* field, const QString& message, const QString& explanation);
 
-// A per-change write failed: shows "DB Error: " + the message when it is
-// the first failure since the last write that stored, else nothing.
-void Failed(const DbError& e);
+// A per-change write of the field failed: shows "DB Error: " + the message
+// over the field's window when it is the first failure of the run there,
+// else nothing.
+void Failed(QWidget* field, const DbError& e);
 // The same with another prefix: a per-change write whose lookup failed
 // ("Error: ") is a failure of the same run.
-void Failed(const DbError& e, const QString& prefix);
+void Failed(QWidget* field, const DbError& e, const QString& prefix);
 
 // A per-change write stored: the next failure is told again.
 void Succeeded();

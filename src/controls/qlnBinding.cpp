@@ -94,13 +94,13 @@ void qlnBinding::updateColumn(const QVariant& value)
     const auto write = [&] { return preparedUpdate().execute({value, m_id}); };
     // With no record (a text area's key 0) no row is meant: nothing to tell.
     if (m_id == 0 || !m_tableKind) {
-        ChangeWriteReporter::Run([&] { write(); });
+        ChangeWriteReporter::Run(m_self, [&] { write(); });
         return;
     }
     // There is no insert: a record deleted in another window keeps the
     // field's text on screen, and the writer hears once that it is not
     // stored.
-    ChangeWriteReporter::RunOnRecord(write, RecordGone::Message(*m_tableKind),
+    ChangeWriteReporter::RunOnRecord(m_self, write, RecordGone::Message(*m_tableKind),
                                      RecordGone::Explanation(notStoredText()));
 }
 

@@ -30,11 +30,11 @@ void ShowCautionMessage(const QString& message, const QString& explanation)
     Messages().messageDialog(CautionRequest(message, explanation, QStringLiteral("OK")));
 }
 
-void MsgBoxWhileTyping(const QString& text, QWidget* over) { Messages().plainMessageWhileTyping(text, over); }
+void MsgBoxWhileTyping(const QString& text, QWidget* window) { Messages().plainMessageWhileTyping(text, window); }
 
-void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* over)
+void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* window)
 {
-    Messages().messageDialogWhileTyping(CautionRequest(message, explanation, QStringLiteral("OK")), over);
+    Messages().messageDialogWhileTyping(CautionRequest(message, explanation, QStringLiteral("OK")), window);
 }
 
 bool AskConfirmation(const QString& message, const QString& explanation, const QString& actionCaption)

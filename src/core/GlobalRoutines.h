@@ -22,10 +22,11 @@ inline constexpr int RowTagRole = Qt::UserRole;
 void MsgBox(const QString& text);
 // A modal caution box with the message, the explanation and "OK".
 void ShowCautionMessage(const QString& message, const QString& explanation);
-// The same two boxes told while the writer types: over the window, taking
-// no key, open until he closes them (MessageService).
-void MsgBoxWhileTyping(const QString& text, QWidget* over);
-void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* over);
+// The same two boxes told while the writer types a failed write: over the
+// window of his field, taking no key, open until he closes them; once in
+// each window a run of failures reaches (MessageService).
+void MsgBoxWhileTyping(const QString& text, QWidget* window);
+void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* window);
 // A modal caution box with an action button and Cancel; true only when the
 // action button closed it.
 bool AskConfirmation(const QString& message, const QString& explanation, const QString& actionCaption);

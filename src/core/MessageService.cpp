@@ -1,6 +1,7 @@
 #include "MessageService.h"
 
 #include <QFileDialog>
+#include <QWidget>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,21 +77,77 @@ std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService
     return previous;
 }
 
-void MessageService::plainMessageWhileTyping(const QString& text, QWidget*) { plainMessage(text); }
-
-void MessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget*)
+void MessageService::plainMessage(const QString& text)
 {
-    messageDialog(request);
+    beforeModal();
+    showPlainMessage(text);
 }
 
-void QtMessageService::plainMessage(const QString& text)
+DialogButton MessageService::messageDialog(const MessageDialogRequest& request)
+{
+    beforeModal();
+    return showMessageDialog(request);
+}
+
+QString MessageService::openFile(const FileDialogRequest& request)
+{
+    beforeModal();
+    return showOpenFile(request);
+}
+
+QString MessageService::saveFile(const FileDialogRequest& request)
+{
+    beforeModal();
+    return showSaveFile(request);
+}
+
+void MessageService::plainMessageWhileTyping(const QString& text, QWidget* window)
+{
+    if (tellsOver(window))
+        showPlainMessageWhileTyping(text, m_toldOver);
+}
+
+void MessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window)
+{
+    if (tellsOver(window))
+        showMessageDialogWhileTyping(request, m_toldOver);
+}
+
+void MessageService::endRunWhileTyping() { m_toldOver = nullptr; }
+
+bool MessageService::tellsOver(QWidget* window)
+{
+    // The message belongs to the window the writer types in; given any
+    // widget of it, it still goes over its window. A failure told over no
+    // window is a fault of the caller: it is still told, every time.
+    QWidget* over = window ? window->window() : nullptr;
+    if (over && m_toldOver == over)
+        return false;
+    m_toldOver = over;
+    return true;
+}
+
+void MessageService::beforeModal()
+{
+    closeMessageWhileTyping();
+    m_toldOver = nullptr;
+}
+
+void MessageService::showPlainMessageWhileTyping(const QString& text, QWidget*) { showPlainMessage(text); }
+
+void MessageService::showMessageDialogWhileTyping(const MessageDialogRequest& request, QWidget*)
+{
+    showMessageDialog(request);
+}
+
+void QtMessageService::showPlainMessage(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
     ShowTextsPlain(box);
     box.exec();
 }
 
-DialogButton QtMessageService::messageDialog(const MessageDialogRequest& request)
+DialogButton QtMessageService::showMessageDialog(const MessageDialogRequest& request)
 {
     QMessageBox box;
     const DialogButtons buttons = Fill(box, request);
@@ -103,26 +160,23 @@ DialogButton QtMessageService::messageDialog(const MessageDialogRequest& request
     return DialogButton::Cancel;
 }
 
-void QtMessageService::plainMessageWhileTyping(const QString& text, QWidget* over)
+void QtMessageService::showPlainMessageWhileTyping(const QString& text, QWidget* window)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, over);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, window);
     ShowTextsPlain(*box);
     showWhileTyping(box);
 }
 
-void QtMessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* over)
+void QtMessageService::showMessageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window)
 {
-    auto* box = new QMessageBox(over);
+    auto* box = new QMessageBox(window);
     Fill(*box, request);
     showWhileTyping(box);
 }
 
 void QtMessageService::showWhileTyping(QMessageBox* box)
 {
-    if (m_whileTyping) {
-        m_whileTyping->hide();
-        m_whileTyping->deleteLater();
-    }
+    closeMessageWhileTyping();
     // A modal box, or one given the focus, would take the keys the writer
     // types on: they would press its buttons and be lost to his field.
     box->setWindowModality(Qt::NonModal);
@@ -132,12 +186,21 @@ void QtMessageService::showWhileTyping(QMessageBox* box)
     box->show();
 }
 
-QString QtMessageService::openFile(const FileDialogRequest& request)
+void QtMessageService::closeMessageWhileTyping()
+{
+    if (m_whileTyping) {
+        m_whileTyping->hide();
+        m_whileTyping->deleteLater();
+        m_whileTyping = nullptr;
+    }
+}
+
+QString QtMessageService::showOpenFile(const FileDialogRequest& request)
 {
     return QFileDialog::getOpenFileName(nullptr, request.title, request.directory, request.filter);
 }
 
-QString QtMessageService::saveFile(const FileDialogRequest& request)
+QString QtMessageService::showSaveFile(const FileDialogRequest& request)
 {
     QString start = request.directory;
     if (!request.suggestedName.isEmpty())

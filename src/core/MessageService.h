@@ -40,22 +40,63 @@ struct FileDialogRequest {
 class MessageService {
 public:
     virtual ~MessageService() = default;
+
+    // The modal boxes and file dialogs. Each one first closes a message told
+    // while typing that is still open, and ends its run, so that one message
+    // stands on the screen: the modal one, whose answer the program waits
+    // for.
     // The plain modal message box with one OK button.
-    virtual void plainMessage(const QString& text) = 0;
-    virtual DialogButton messageDialog(const MessageDialogRequest& request) = 0;
-    // The same two boxes told while the writer types: the same icon, texts
-    // and action button, over the window (none: on its own), but non-modal
-    // and taking neither the focus nor any key, so that every key he goes
-    // on typing stays in his field. The box stays open until the writer
-    // closes it (with the mouse, or by reaching it as a window and pressing
-    // its button); the call returns at once. At most one is open: a newer
-    // one takes the place of one still open. A service that shows nothing
-    // may leave them to the modal two.
-    virtual void plainMessageWhileTyping(const QString& text, QWidget* over);
-    virtual void messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* over);
+    void plainMessage(const QString& text);
+    DialogButton messageDialog(const MessageDialogRequest& request);
     // The chosen file's path, or empty when the writer cancelled.
-    virtual QString openFile(const FileDialogRequest& request) = 0;
-    virtual QString saveFile(const FileDialogRequest& request) = 0;
+    QString openFile(const FileDialogRequest& request);
+    QString saveFile(const FileDialogRequest& request);
+
+    // A failed write told while the writer types on: the same two boxes,
+    // with the same icon, texts and action button, over the window of the
+    // field whose write failed, but non-modal and taking neither the focus
+    // nor any key, so that every key he goes on typing stays in his field.
+    // The box stays open until the writer closes it (with the mouse, or by
+    // reaching it as a window and pressing its button); the call returns
+    // at once.
+    // A run of such failures is told once in each window where it happens:
+    // a failure in the window over which the run was last told tells
+    // nothing (also when the writer has closed the box since: he has read
+    // it); a failure in another window tells it over that one, in place of
+    // the box still open, so that at most one is open. The run ends, and
+    // the next failure is told again wherever it happens, when a write
+    // stores (endRunWhileTyping), when a modal message opens, and when the
+    // window it was told over is gone.
+    void plainMessageWhileTyping(const QString& text, QWidget* window);
+    void messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window);
+    // A write stored: the run of failures ends. An open box stays open
+    // until the writer closes it.
+    void endRunWhileTyping();
+
+protected:
+    // What each service shows and answers.
+    virtual void showPlainMessage(const QString& text) = 0;
+    virtual DialogButton showMessageDialog(const MessageDialogRequest& request) = 0;
+    virtual QString showOpenFile(const FileDialogRequest& request) = 0;
+    virtual QString showSaveFile(const FileDialogRequest& request) = 0;
+    // Shows the box told while typing over the window, in place of one
+    // still open. A service that shows nothing may leave it to the modal
+    // box, as these do.
+    virtual void showPlainMessageWhileTyping(const QString& text, QWidget* window);
+    virtual void showMessageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window);
+    // Closes the box told while typing, when one is open.
+    virtual void closeMessageWhileTyping() {}
+
+private:
+    // Whether a failure in the window is to be told, by the run's rules;
+    // it is then told over the window.
+    bool tellsOver(QWidget* window);
+    // The modal message opens: the box told while typing closes first.
+    void beforeModal();
+
+    // The window over which the run of failures was last told; none when
+    // no run is told (or the window is gone).
+    QPointer<QWidget> m_toldOver;
 };
 
 // The installed service (the Qt one unless a test replaced it).
@@ -65,16 +106,17 @@ std::unique_ptr<MessageService> setMessageService(std::unique_ptr<MessageService
 
 // The service the program uses: Qt's message boxes and file dialogs, shown
 // application-modal with no parent window, but for the boxes told while
-// the writer types. Every box shows its texts as plain text, never as
-// markup.
+// the writer types, which are the window's own. Every box shows its texts
+// as plain text, never as markup.
 class QtMessageService : public MessageService {
-public:
-    void plainMessage(const QString& text) override;
-    DialogButton messageDialog(const MessageDialogRequest& request) override;
-    void plainMessageWhileTyping(const QString& text, QWidget* over) override;
-    void messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* over) override;
-    QString openFile(const FileDialogRequest& request) override;
-    QString saveFile(const FileDialogRequest& request) override;
+protected:
+    void showPlainMessage(const QString& text) override;
+    DialogButton showMessageDialog(const MessageDialogRequest& request) override;
+    QString showOpenFile(const FileDialogRequest& request) override;
+    QString showSaveFile(const FileDialogRequest& request) override;
+    void showPlainMessageWhileTyping(const QString& text, QWidget* window) override;
+    void showMessageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window) override;
+    void closeMessageWhileTyping() override;
 
 private:
     void showWhileTyping(QMessageBox* box);

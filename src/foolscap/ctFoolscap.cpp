@@ -832,14 +832,14 @@ bool ctFoolscap::StoreCell(int cell, const QString& text)
         WriteCell(cell, text);
     } catch (const IdeaGone&) {
         // The line keeps what was typed; the message comes once a run.
-        ChangeWriteReporter::Gone(RecordGone::Message(RecordContext::Table::Idea),
+        ChangeWriteReporter::Gone(this, RecordGone::Message(RecordContext::Table::Idea),
                                   RecordGone::Explanation(kSceneNotStored));
         return false;
     } catch (const CellLookupFailed& failed) {
-        ChangeWriteReporter::Failed(failed.error, QStringLiteral("Error: "));
+        ChangeWriteReporter::Failed(this, failed.error, QStringLiteral("Error: "));
         return false;
     } catch (const DbError& e) {
-        ChangeWriteReporter::Failed(e);
+        ChangeWriteReporter::Failed(this, e);
         return false;
     }
     ChangeWriteReporter::Succeeded();

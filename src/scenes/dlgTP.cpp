@@ -102,7 +102,7 @@ void dlgTP::tphow_ValueChanged(tphowBox* member)
     if (id == 0)
         return;
     ChangeWriteReporter::RunOnRecord(
-        [&] { return db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tphow=? WHERE id=?"), {flags, id}); },
+        this, [&] { return db.ExecuteSQL(QStringLiteral("UPDATE TPPC SET tphow=? WHERE id=?"), {flags, id}); },
         RecordGone::Message(RecordContext::Table::TPPC),
         RecordGone::Explanation(QStringLiteral("Your choice was not stored.")));
 }

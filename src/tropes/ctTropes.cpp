@@ -768,6 +768,7 @@ void ctTropes::ctFeatures_TextChanged()
     // editor; a failure is told once for a run of keystrokes.
     if (midTrope > 0 && !m_loadingTrope)
         ChangeWriteReporter::RunOnRecord(
+            this,
             [this] {
                 int changed = 0;
                 writeTrope(QStringLiteral("Update"), &changed);

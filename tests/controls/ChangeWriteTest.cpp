@@ -1,9 +1,12 @@
 // The writes made at every change, when the database refuses them: one box
 // for the first failure of a run, none after it until a write stores again,
-// and the writer's text stored whole by the first write that succeeds.
+// and the writer's text stored whole by the first write that succeeds. The
+// box goes over the window of the field whose write failed, and a run that
+// reaches another window is told there too.
 
 #include "ChangeWriteReporter.h"
 #include "ControlsFixture.h"
+#include "GlobalRoutines.h"
 #include "WidgetDriver.h"
 #include "WriteProtection.h"
 #include "qlnRadioGroup.h"
@@ -12,6 +15,7 @@
 
 #include <QRadioButton>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -85,22 +89,145 @@ TEST(ChangeWriteReporter, RunTellsTheStoreAndLetsOtherFailuresPass)
 {
     ScopedMessageRecorder messages;
     ChangeWriteReporter::Succeeded();
+    QWidget field;
     int runs = 0;
     auto fails = [&] {
         ++runs;
         throw DbError(QStringLiteral("database or disk is full"), 13);
     };
 
-    EXPECT_FALSE(ChangeWriteReporter::Run(fails));
-    EXPECT_FALSE(ChangeWriteReporter::Run(fails));
-    EXPECT_TRUE(ChangeWriteReporter::Run([&] { ++runs; }));
+    EXPECT_FALSE(ChangeWriteReporter::Run(&field, fails));
+    EXPECT_FALSE(ChangeWriteReporter::Run(&field, fails));
+    EXPECT_TRUE(ChangeWriteReporter::Run(&field, [&] { ++runs; }));
     EXPECT_EQ(runs, 3);
     EXPECT_EQ(messages->texts(), QStringList{QStringLiteral("DB Error: database or disk is full")});
 
     // A fault of the program is not a refused write: it reaches the caller
     // and tells nothing.
-    EXPECT_THROW(ChangeWriteReporter::Run([] { throw std::logic_error("bug"); }), std::logic_error);
+    EXPECT_THROW(ChangeWriteReporter::Run(&field, [] { throw std::logic_error("bug"); }), std::logic_error);
     EXPECT_EQ(messages->texts().size(), 1);
 }
+
+// Two windows on one idea, which a third window has deleted, and a window
+// on another idea, whose writes store.
+class RunInWindows : public ControlsTest {
+protected:
+    qint64 gone = Idea(QStringLiteral("gone"));
+    qint64 kept = Idea(QStringLiteral("kept"));
+    std::unique_ptr<TestForm> first = open(gone);
+    std::unique_ptr<TestForm> second = open(gone);
+    std::unique_ptr<TestForm> other = open(kept);
+
+    void SetUp() override
+    {
+        ChangeWriteReporter::Succeeded();
+        db.ExecuteSQL(QStringLiteral("DELETE FROM Idea WHERE id=?"), {gone});
+    }
+    static std::unique_ptr<TestForm> open(qint64 idea)
+    {
+        auto form = std::make_unique<TestForm>(kForm);
+        form->setCurrentProjectID(idea);
+        form->get<qlnTextArea>("premise")->dbDisplayData();
+        return form;
+    }
+    static void typeIn(TestForm* form) { TypeText(form->get<qlnTextArea>("premise"), QStringLiteral("a")); }
+
+    // The window each box told while typing went over, in order; every box
+    // was told while typing, over a window.
+    QList<QWidget*> toldOver()
+    {
+        QList<QWidget*> windows;
+        for (const RecordedMessage& m : messages->messages()) {
+            EXPECT_FALSE(m.modal) << m.text.toStdString();
+            EXPECT_NE(m.over, nullptr) << m.text.toStdString();
+            windows << m.over;
+        }
+        return windows;
+    }
+};
+
+TEST_F(RunInWindows, IsToldOnceInEachWindowWhileItsMessageStandsThereAndAgainWhereItGoesOn)
+{
+    typeIn(first.get());
+    typeIn(first.get());
+    EXPECT_EQ(toldOver(), QList<QWidget*>{first.get()});
+
+    // The writer goes on in the other window: he hears it there.
+    typeIn(second.get());
+    typeIn(second.get());
+    EXPECT_EQ(toldOver(), (QList<QWidget*>{first.get(), second.get()}));
+
+    // Back in the first window, where the message no longer stands.
+    typeIn(first.get());
+    EXPECT_EQ(toldOver(), (QList<QWidget*>{first.get(), second.get(), first.get()}));
+    EXPECT_EQ(first->get<qlnTextArea>("premise")->toPlainText(), QStringLiteral("aaa"));
+    EXPECT_EQ(second->get<qlnTextArea>("premise")->toPlainText(), QStringLiteral("aa"));
+    EXPECT_EQ(messages->texts().first(), QStringLiteral("Ooops - this idea no longer exists!"));
+}
+
+TEST_F(RunInWindows, AFieldInsideAWindowTellsOverThatWindow)
+{
+    // The form in a window of its own making, as a tool window holds it.
+    QWidget window;
+    first->setParent(&window);
+    typeIn(first.get());
+    EXPECT_EQ(toldOver(), QList<QWidget*>{&window});
+
+    // A failed write reported by the field itself goes there too.
+    ChangeWriteReporter::Succeeded();
+    ChangeWriteReporter::Failed(first->get<qlnTextfield>("title"), DbError(QStringLiteral("disk I/O error"), 10));
+    EXPECT_EQ(toldOver(), (QList<QWidget*>{&window, &window}));
+    EXPECT_EQ(messages->texts().last(), QStringLiteral("DB Error: disk I/O error"));
+    first->setParent(nullptr);
+}
+
+struct RunEnd {
+    const char* name;
+    // Ends the run that the first window has heard of.
+    std::function<void(std::unique_ptr<TestForm>& first, TestForm* other)> end;
+};
+
+void PrintTo(const RunEnd& c, std::ostream* os) { *os << c.name; }
+
+class RunEnds : public RunInWindows, public ::testing::WithParamInterface<RunEnd> {};
+
+TEST_P(RunEnds, SoThatTheNextFailureIsToldAgain)
+{
+    typeIn(first.get());
+    ASSERT_EQ(toldOver().size(), 1);
+
+    GetParam().end(first, other.get());
+    TestForm* next = first ? first.get() : second.get();
+    typeIn(next);
+    typeIn(next);
+
+    QList<QWidget*> told;
+    for (const RecordedMessage& m : messages->messages())
+        if (!m.modal)
+            told << m.over;
+    EXPECT_EQ(told.size(), 2);
+    EXPECT_EQ(told.last(), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RunEnds,
+    ::testing::Values(RunEnd{"AWriteThatStores",
+                             [](std::unique_ptr<TestForm>&, TestForm* other) {
+                                 TypeText(other->get<qlnTextArea>("premise"), QStringLiteral("stored"));
+                             }},
+                      // A box after a button press: the writer has answered
+                      // it before he types on.
+                      RunEnd{"AModalMessage",
+                             [](std::unique_ptr<TestForm>&, TestForm*) {
+                                 MsgBox(QStringLiteral("Please choose a category before entering details."));
+                             }},
+                      RunEnd{"AFileDialog",
+                             [](std::unique_ptr<TestForm>&, TestForm*) {
+                                 Messages().saveFile(FileDialogRequest{});
+                             }},
+                      // The message went with the window it stood over.
+                      RunEnd{"TheWindowClosed",
+                             [](std::unique_ptr<TestForm>& first, TestForm*) { first.reset(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -60,6 +60,23 @@ int WindowInfo(const QString& info, const char* field)
     return line.match(info).captured(1).toInt();
 }
 
+// The window ids of an xprop line: "_NET_CLIENT_LIST_STACKING(WINDOW):
+// window id # 0x400006, 0x400014".
+QList<quint64> PropertyWindows(const QString& xpropLine)
+{
+    QList<quint64> ids;
+    const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (const QRegularExpressionMatch& m : id.globalMatch(xpropLine.mid(xpropLine.indexOf(QLatin1Char('=')) + 1)))
+        ids << m.captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+quint64 FirstWindow(const QStringList& xpropArguments)
+{
+    const QList<quint64> ids = PropertyWindows(RunXClient(QStringLiteral("xprop"), xpropArguments));
+    return ids.isEmpty() ? 0 : ids.first();
+}
+
 QRect WindowOnScreen(const QStringList& which)
 {
     const QString info = RunXClient(QStringLiteral("xwininfo"), which);
@@ -87,6 +104,18 @@ QRect FrameOnScreen(const QWidget* window)
         return QRect();
     const QRect client = WindowOnScreen({QStringLiteral("-id"), id});
     return client.adjusted(-extents[0], -extents[2], extents[1], extents[3]);
+}
+
+QList<quint64> StackingOrder()
+{
+    return PropertyWindows(RunXClient(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST_STACKING"}));
+}
+
+quint64 ActiveWindowOnScreen() { return FirstWindow({"-root", "_NET_ACTIVE_WINDOW"}); }
+
+quint64 TransientFor(const QWidget* window)
+{
+    return FirstWindow({"-id", QString::number(window->winId()), "WM_TRANSIENT_FOR"});
 }
 
 void TypeKeys(const QString& text, int delayMs)

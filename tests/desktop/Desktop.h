@@ -6,8 +6,10 @@
 // they type go through the X server to the window that has the keyboard,
 // as a writer's keys do.
 
+#include "QtPrinters.h"
 #include "TestEnvironment.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,14 @@ QRect WorkArea();
 // manager put the window, with the frame it drew round it; a null rect
 // while it has drawn none.
 QRect FrameOnScreen(const QWidget* window);
+
+// The window manager's account of the program's top-level windows, by
+// their X window ids: the windows it manages from the bottom of the stack
+// to its top, the one it holds active (0: none), and the window one is a
+// transient of, the window it belongs to (0: none).
+QList<quint64> StackingOrder();
+quint64 ActiveWindowOnScreen();
+quint64 TransientFor(const QWidget* window);
 
 // Types the text into the window that has the keyboard, one key after the
 // other with the delay between them.

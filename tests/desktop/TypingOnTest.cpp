@@ -3,8 +3,10 @@
 // the database refusing the write. The keys go through the X server to the
 // window that has the keyboard, at a writer's pace, so that a box that took
 // the keyboard would take them. Every key stays in the field, in order; one
-// message tells the failure over the window and stays open to be read,
-// none of its buttons pressed; nothing is stored.
+// message tells the failure over the field's window, where the window
+// manager shows it above that window, and stays open to be read, none of
+// its buttons pressed; nothing is stored. He may type on in another window,
+// close one, or press a button whose message must wait for his answer.
 
 #include "Desktop.h"
 #include "Globals.h"
@@ -15,8 +17,12 @@
 #include "fcSceneField.h"
 #include "qlnTextArea.h"
 #include "qlnTextfield.h"
+#include "ctSceneData.h"
+#include "ctSceneEventSynthesis.h"
+#include "ctScenes.h"
 #include "wFoolscap.h"
 #include "wPOP.h"
+#include "wSceneEventSynthesis.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,7 +31,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <functional>
@@ -83,6 +92,19 @@ QString TextOf(const QWidget* field)
     return qobject_cast<const QLineEdit*>(field)->text();
 }
 
+// Whether the box stands over the window on the screen, as the window
+// manager holds them: the box belongs to the window, lies above it in the
+// stack and within its frame, and the window, not the box, is active.
+bool StandsOver(const QMessageBox* box, const QWidget* window)
+{
+    const QList<quint64> stack = StackingOrder();
+    const qsizetype below = stack.indexOf(quint64(window->winId()));
+    const qsizetype above = stack.indexOf(quint64(box->winId()));
+    const QRect frame = FrameOnScreen(box);
+    return TransientFor(box) == window->winId() && below >= 0 && above > below && !frame.isNull()
+        && FrameOnScreen(window).contains(frame) && ActiveWindowOnScreen() == window->winId();
+}
+
 // The one message box shown, over the window, open and untouched, and the
 // window still holding the keyboard.
 void ExpectOneMessageOver(QWidget* window, QMessageBox::Icon icon, const QString& text, const QString& explanation)
@@ -99,6 +121,9 @@ void ExpectOneMessageOver(QWidget* window, QMessageBox::Icon icon, const QString
     EXPECT_EQ(box->windowModality(), Qt::NonModal);
     EXPECT_EQ(box->parentWidget(), window);
     EXPECT_EQ(QGuiApplication::focusWindow(), window->windowHandle());
+    EXPECT_TRUE(ProcessUntil([&] { return StandsOver(box, window); }, 5000))
+        << "the box does not stand over " << window->windowTitle().toStdString() << ": box "
+        << Describe(FrameOnScreen(box)) << ", window " << Describe(FrameOnScreen(window));
 }
 
 void DeleteIdea(qint64 idea)
@@ -125,29 +150,43 @@ protected:
     // it, and the field holding the keyboard with the cursor at its end.
     QWidget* openOnNewIdea(const Field& field)
     {
+        newIdea(field.before);
+        window = field.make();
+        QWidget* input = field.find(window);
+        window->show();
+        bringForward(window, input);
+        return input;
+    }
+
+    // A new current idea with the text in its POP's Reality and
+    // double-factor question.
+    void newIdea(const QString& popText)
+    {
         db.ExecuteSQL(QStringLiteral("UPDATE Idea SET currentproject=0"));
         idea = InsertIdea(QStringLiteral("The Lighthouse"), true);
         db.ExecuteSQL(QStringLiteral("UPDATE Idea SET popReality=?, popDFPQuestion=? WHERE id=?"),
-                      {field.before, field.before, idea});
+                      {popText, popText, idea});
         databases.refreshAppState();
-        window = field.make();
-        QWidget* input = field.find(window);
-        // The writer brings the field's tab forward.
+    }
+
+    // The writer brings the window forward, with the field's tab, and
+    // clicks into the field: it holds the keyboard, the cursor at its end.
+    static void bringForward(QWidget* window, QWidget* input)
+    {
         for (QWidget* page = input; page->parentWidget(); page = page->parentWidget())
             if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
                 tabs && tabs->indexOf(page) >= 0)
                 tabs->setCurrentWidget(page);
-        window->show();
+        window->raise();
         window->activateWindow();
         EXPECT_TRUE(ProcessUntil([&] { return QApplication::activeWindow() == window; }, 5000))
-            << "openbox gave the new window no focus";
+            << "openbox gave " << window->windowTitle().toStdString() << " no focus";
         input->setFocus();
         if (auto* area = qobject_cast<QPlainTextEdit*>(input))
             area->moveCursor(QTextCursor::End);
         else
             qobject_cast<QLineEdit*>(input)->end(false);
         EXPECT_TRUE(ProcessUntil([&] { return input->hasFocus(); }, 5000));
-        return input;
     }
 
     // Types the keys and waits until the field shows them.
@@ -223,6 +262,101 @@ TEST_F(TypingOn, ANewFailureAfterAStoredKeyTakesTheOneMessageWhichTheMouseCloses
     EXPECT_TRUE(ProcessUntil([] { return OpenWindows<QMessageBox>().isEmpty(); }, 5000));
     EXPECT_TRUE(ProcessUntil([&] { return QApplication::activeWindow() == window; }, 5000));
     typeInto(input, QStringLiteral("."), 0, QStringLiteral("x She and!?."));
+}
+
+TEST_F(TypingOn, InTwoWindowsOnADeletedIdeaIsToldOverTheWindowHeTypesIn)
+{
+    const Field& reality = kFields[0];
+    const Field& line = kFields[2];
+    newIdea(reality.before);
+    QPointer<QWidget> pop = reality.make();
+    QPointer<QWidget> foolscap = line.make();
+    QWidget* area = reality.find(pop);
+    QWidget* scene = line.find(foolscap);
+    pop->show();
+    foolscap->show();
+    DeleteIdea(idea);
+    const QStringList stored = TablesSnapshot(kTables);
+
+    bringForward(pop, area);
+    typeInto(area, QStringLiteral(" and"), kPace, QStringLiteral("x  and"));
+    ExpectOneMessageOver(pop, QMessageBox::Warning, kGone, reality.goneExplanation);
+
+    // He brings the Foolscap forward, over the POP and its message, and
+    // types on in a line of it: he hears it there, above the Foolscap.
+    bringForward(foolscap, scene);
+    typeInto(scene, QStringLiteral("The lamp lights itself.."), kPace, QStringLiteral("The lamp lights itself.."));
+    ExpectOneMessageOver(foolscap, QMessageBox::Warning, kGone, line.goneExplanation);
+
+    // He closes the Foolscap, and its message with it; typing on in the POP
+    // he hears it again.
+    foolscap->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(foolscap.isNull());
+    EXPECT_TRUE(OpenWindows<QMessageBox>().isEmpty());
+    bringForward(pop, area);
+    typeInto(area, QStringLiteral(" so"), kPace, QStringLiteral("x  and so"));
+    ExpectOneMessageOver(pop, QMessageBox::Warning, kGone, reality.goneExplanation);
+    EXPECT_EQ(TablesSnapshot(kTables), stored);
+}
+
+TEST_F(TypingOn, AButtonsMessageTakesThePlaceOfTheOneToldWhileTyping)
+{
+    newIdea(QString());
+    db.ExecuteSQL(QStringLiteral("INSERT INTO Scenes (Idea_id, caption, Quadrants_id, FiveCommandments_id) "
+                                 "VALUES (?, 'The lamp lights itself', 1, 1)"),
+                  {idea});
+    const qint64 scene = db.LastRowID();
+    window = new wSceneEventSynthesis();
+    ctSceneEventSynthesis* form = static_cast<wSceneEventSynthesis*>(window.data())->ctSceneEventSynthesis1();
+    window->show();
+    QTreeWidget* list = form->ctScenes1()->lbScenes();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    ASSERT_EQ(form->recordContext().CurrentSceneID, scene);
+    bringForward(window, form->otsaction());
+
+    // The five-commandments window deletes the scene; he types on.
+    {
+        ForeignKeysOn cascade(db);
+        db.ExecuteSQL(QStringLiteral("DELETE FROM Scenes WHERE id=?"), {scene});
+    }
+    typeInto(form->otsaction(), QStringLiteral("She climbs"), kPace, QStringLiteral("She climbs"));
+    ExpectOneMessageOver(window, QMessageBox::Warning, QStringLiteral("Ooops - this scene no longer exists!"),
+                         QStringLiteral("It may have been deleted in another window. What you typed was not stored."));
+
+    // He presses Update! on the scene's data: the message it opens waits for
+    // his answer, and is the one message on the screen.
+    form->tpSES()->setCurrentIndex(0);
+    // What the screen held while the message waited: the boxes shown, and
+    // the message's text and modality.
+    QList<QMessageBox*> shownWithIt;
+    QString itsText;
+    Qt::WindowModality itsModality = Qt::NonModal;
+    QTimer watch;
+    watch.setInterval(50);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!modal || !ProcessUntil([&] { return !FrameOnScreen(modal).isNull() && modal->isActiveWindow(); }, 5000))
+            return;
+        watch.stop();
+        shownWithIt = OpenWindows<QMessageBox>();
+        itsText = modal->text();
+        itsModality = modal->windowModality();
+        ClickOn(modal->buttons().first());
+    });
+    watch.start();
+    ClickOn(form->ctSceneData1()->btnAction());
+    EXPECT_TRUE(ProcessUntil([] { return !QApplication::activeModalWidget(); }, 10000));
+    watch.stop();
+
+    EXPECT_EQ(shownWithIt.size(), 1);
+    EXPECT_EQ(itsModality, Qt::ApplicationModal);
+    EXPECT_EQ(itsText, QStringLiteral("Ooops - this scene no longer exists!"));
+    // Answered, it leaves the window as the press left it, with no message
+    // over it.
+    EXPECT_TRUE(ProcessUntil([] { return OpenWindows<QMessageBox>().isEmpty(); }, 5000));
+    EXPECT_TRUE(ProcessUntil([&] { return QApplication::activeWindow() == window; }, 5000));
 }
 
 } // namespace

@@ -95,8 +95,9 @@ TEST_F(Frames, TheStartWindowShrinksToTheWorkAreaButNotBelowItsMinimum)
     // It shrinks only where it must: on a screen that holds its whole
     // height it keeps it.
     const int designHeight = 768 + start->menuBar()->sizeHint().height();
-    if (frame.height() - start->height() + designHeight <= area.height())
+    if (frame.height() - start->height() + designHeight <= area.height()) {
         EXPECT_EQ(start->height(), designHeight);
+    }
     start->close();
 }
 

@@ -280,18 +280,20 @@ INSTANTIATE_TEST_SUITE_P(
 // Every box of a failed import comes after its rollback.
 class CheckingRecorder : public RecordingMessageService {
 public:
-    void plainMessage(const QString& text) override
-    {
-        note();
-        RecordingMessageService::plainMessage(text);
-    }
-    DialogButton messageDialog(const MessageDialogRequest& request) override
-    {
-        note();
-        return RecordingMessageService::messageDialog(request);
-    }
     QList<bool> inTransaction;
     QList<qint64> ideas;
+
+protected:
+    void showPlainMessage(const QString& text) override
+    {
+        note();
+        RecordingMessageService::showPlainMessage(text);
+    }
+    DialogButton showMessageDialog(const MessageDialogRequest& request) override
+    {
+        note();
+        return RecordingMessageService::showMessageDialog(request);
+    }
 
 private:
     void note()

@@ -212,10 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Records whether a transaction was open when each plain box was shown.
 struct TransactionProbe : RecordingMessageService {
     QList<bool> openAtMessage;
-    void plainMessage(const QString& text) override
+    void showPlainMessage(const QString& text) override
     {
         openAtMessage << db.inTransaction();
-        RecordingMessageService::plainMessage(text);
+        RecordingMessageService::showPlainMessage(text);
     }
 };
 

@@ -66,10 +66,10 @@ TEST_F(SceneList, WithoutAnIdeaTheOldRowsAreGoneBeforeTheCaution)
     int rowsAtCaution = -1;
     struct Probe : RecordingMessageService {
         std::function<void()> onDialog;
-        DialogButton messageDialog(const MessageDialogRequest& r) override
+        DialogButton showMessageDialog(const MessageDialogRequest& r) override
         {
             onDialog();
-            return RecordingMessageService::messageDialog(r);
+            return RecordingMessageService::showMessageDialog(r);
         }
     };
     auto probe = std::make_unique<Probe>();

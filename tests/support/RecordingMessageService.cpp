@@ -7,12 +7,12 @@ void RecordingMessageService::record(RecordedMessage message)
         m_probe(m_messages.last());
 }
 
-void RecordingMessageService::plainMessage(const QString& text)
+void RecordingMessageService::showPlainMessage(const QString& text)
 {
     record({RecordedMessage::Kind::Plain, text, QString(), {}, {}});
 }
 
-DialogButton RecordingMessageService::messageDialog(const MessageDialogRequest& request)
+DialogButton RecordingMessageService::showMessageDialog(const MessageDialogRequest& request)
 {
     record({RecordedMessage::Kind::Dialog, request.message, request.explanation, request, {}});
     if (m_buttons.empty())
@@ -22,17 +22,17 @@ DialogButton RecordingMessageService::messageDialog(const MessageDialogRequest& 
     return b;
 }
 
-void RecordingMessageService::plainMessageWhileTyping(const QString& text, QWidget*)
+void RecordingMessageService::showPlainMessageWhileTyping(const QString& text, QWidget* window)
 {
-    record({RecordedMessage::Kind::Plain, text, QString(), {}, {}, false});
+    record({RecordedMessage::Kind::Plain, text, QString(), {}, {}, false, window});
 }
 
-void RecordingMessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget*)
+void RecordingMessageService::showMessageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window)
 {
-    record({RecordedMessage::Kind::Dialog, request.message, request.explanation, request, {}, false});
+    record({RecordedMessage::Kind::Dialog, request.message, request.explanation, request, {}, false, window});
 }
 
-QString RecordingMessageService::openFile(const FileDialogRequest& request)
+QString RecordingMessageService::showOpenFile(const FileDialogRequest& request)
 {
     record({RecordedMessage::Kind::OpenFile, request.title, QString(), {}, request});
     if (m_files.empty())
@@ -42,7 +42,7 @@ QString RecordingMessageService::openFile(const FileDialogRequest& request)
     return f;
 }
 
-QString RecordingMessageService::saveFile(const FileDialogRequest& request)
+QString RecordingMessageService::showSaveFile(const FileDialogRequest& request)
 {
     record({RecordedMessage::Kind::SaveFile, request.title, QString(), {}, request});
     if (m_files.empty())

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
@@ -23,6 +24,8 @@ struct RecordedMessage {
     FileDialogRequest file;
     // False for a box told while the writer types: non-modal, taking no key.
     bool modal = true;
+    // The window a box told while typing stands over (none: a fault).
+    QPointer<QWidget> over = {};
 };
 
 // Boxes as their text and explanation: {{"Ooops - ...", "It may ..."}}.
@@ -30,13 +33,6 @@ using MessageBoxes = QList<QPair<QString, QString>>;
 
 class RecordingMessageService : public MessageService {
 public:
-    void plainMessage(const QString& text) override;
-    DialogButton messageDialog(const MessageDialogRequest& request) override;
-    void plainMessageWhileTyping(const QString& text, QWidget* over) override;
-    void messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* over) override;
-    QString openFile(const FileDialogRequest& request) override;
-    QString saveFile(const FileDialogRequest& request) override;
-
     // Answers for the next dialogs, in order; without one a dialog is
     // answered with its action button.
     void answerNext(DialogButton button) { m_buttons.push_back(button); }
@@ -54,6 +50,14 @@ public:
     // The same with each box's explanation (empty for a plain box).
     MessageBoxes textsWithExplanations() const;
     void clear() { m_messages.clear(); }
+
+protected:
+    void showPlainMessage(const QString& text) override;
+    DialogButton showMessageDialog(const MessageDialogRequest& request) override;
+    void showPlainMessageWhileTyping(const QString& text, QWidget* window) override;
+    void showMessageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window) override;
+    QString showOpenFile(const FileDialogRequest& request) override;
+    QString showSaveFile(const FileDialogRequest& request) override;
 
 private:
     void record(RecordedMessage message);
