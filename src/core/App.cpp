@@ -17,8 +17,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <optional>
-
 namespace {
 
 const QString kDbFile = QStringLiteral("Quillnest.db");
@@ -142,7 +140,8 @@ void App::Event_Opening()
     } catch (const std::exception& e) {
         Event_UnhandledException(QString::fromLocal8Bit(e.what()), CurrentStack());
     }
-    // Unused when start-up ended before the dictionary: closed, nothing made.
+    // Unused when start-up ended before the dictionary: the worker is waited
+    // for, and nothing was opened for writing or made.
     m_earlyDbs.reset();
 }
 
@@ -466,13 +465,17 @@ void connectDictionary(Database& target, const QString& tag, const QString& file
             early.reset();
         if (QFileInfo::exists(file)) {
             SystemLog(QStringLiteral("%1-file exists").arg(tag));
-            std::optional<Database> opened = early ? early->takeOpened() : std::nullopt;
-            if (opened)
-                target = std::move(*opened);
-            else
-                target.setDatabaseFile(file);
+            target.setDatabaseFile(file);
+            // The key derived beside the project database, for the file's
+            // own salt, opens it as the passphrase does without deriving it
+            // again; the passphrase stays the key it reopens with.
+            const QByteArray fileKey = early ? early->takeFileKey() : QByteArray();
+            if (!fileKey.isEmpty())
+                target.setEncryptionKey(fileKey);
             SystemLog(QStringLiteral("Try to connect to existing %1-file").arg(tag));
-            if (opened ? !target.isConnected() : !target.Connect()) {
+            const bool connected = target.Connect();
+            target.setEncryptionKey(key);
+            if (!connected) {
                 MsgBox(QStringLiteral("Can't connect to existing %1").arg(tag));
                 return;
             }

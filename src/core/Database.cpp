@@ -412,6 +412,8 @@ bool Database::open(int flags)
 
 bool Database::Connect() { return open(SQLITE_OPEN_READWRITE); }
 
+bool Database::ConnectReadOnly() { return open(SQLITE_OPEN_READONLY); }
+
 bool Database::OpensAsCopy() const
 {
     QTemporaryDir dir;

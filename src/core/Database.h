@@ -148,6 +148,10 @@ public:
     // is not a database or the key does not open it. Other failures (a busy
     // or locked file) leave it connected: the first statement reports them.
     bool Connect();
+    // Opens the existing file as Connect does, for reading only: nothing
+    // done on this connection writes to the file, and a journal beside it
+    // is never rolled back (a read then fails).
+    bool ConnectReadOnly();
     // Whether the file opens under the key, tried on a copy of it with its
     // -journal and -wal companions, so that SQLite's recovery of a journal
     // never acts on the file itself before it is known to open.

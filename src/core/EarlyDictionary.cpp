@@ -1,8 +1,32 @@
 #include "EarlyDictionary.h"
 
+#include "Database.h"
 #include "NewFileKey.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// The raw key for the salt at the head of the file, once a read-only
+// connection under it has read the file; empty otherwise. Where no such key
+// is known the file is still read once under the passphrase, which the
+// connection on the taker's thread then derives again.
+QByteArray checkedFileKey(const QString& file, const QByteArray& passphrase)
+{
+    QFile head(file);
+    const QByteArray salt = head.open(QIODevice::ReadOnly) ? head.read(FileKeySaltBytes) : QByteArray();
+    head.close();
+    const QByteArray fileKey = DeriveFileKey(passphrase, salt);
+    Database probe;
+    probe.setDatabaseFile(file);
+    probe.setEncryptionKey(fileKey.isEmpty() ? passphrase : fileKey);
+    const bool opens = probe.ConnectReadOnly();
+    probe.Close();
+    return opens ? fileKey : QByteArray();
+}
+
+} // namespace
 
 EarlyDictionary::EarlyDictionary(QString file, QByteArray key)
     : m_file(std::move(file))
@@ -15,11 +39,7 @@ EarlyDictionary::EarlyDictionary(QString file, QByteArray key)
         for (const char* suffix : {"-journal", "-wal"})
             if (QFileInfo::exists(m_file + QLatin1String(suffix)))
                 return;
-        Database opened;
-        opened.setDatabaseFile(m_file);
-        opened.setEncryptionKey(key);
-        opened.Connect();
-        m_opened = std::move(opened);
+        m_fileKey = checkedFileKey(m_file, key);
     });
 }
 
@@ -31,12 +51,10 @@ void EarlyDictionary::wait()
         m_worker.join();
 }
 
-std::optional<Database> EarlyDictionary::takeOpened()
+QByteArray EarlyDictionary::takeFileKey()
 {
     wait();
-    std::optional<Database> taken = std::move(m_opened);
-    m_opened.reset();
-    return taken;
+    return std::exchange(m_fileKey, QByteArray());
 }
 
 QByteArray EarlyDictionary::takeNewFileKey()

@@ -5,36 +5,34 @@
 // derivations run at once. The work shows nothing, logs nothing and creates
 // or changes no file:
 //  - a file that exists, with no -journal or -wal beside it (whose recovery
-//    would change it), is opened under the key and read once: that read is
-//    the key derivation;
-//  - a missing file only gets the key of a new file derived (NewFileKey).
+//    would change it), gets the raw key derived for the salt at its head
+//    (NewFileKey), and is opened read-only under that key and read once, to
+//    know that the key opens it; that connection is closed again;
+//  - a missing file only gets the key of a new file derived.
 // Whoever connects the dictionary takes the result, on the thread that made
-// this object, once the project database is open; where the project
-// database fails, the object goes unused and its destructor closes what it
-// opened. The connection is used by one thread at a time: the worker until
-// it ends, then the taker.
-
-#include "Database.h"
+// this object, once the project database is open, and connects with it for
+// reading and writing on its own thread without deriving the key again;
+// where the project database fails, the object goes unused. Nothing but a
+// key passes between the threads, and only once the worker has ended.
 
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <thread>
 
 class EarlyDictionary {
 public:
     EarlyDictionary(QString file, QByteArray key);
-    // Waits for the worker; a connection nobody took is closed.
+    // Waits for the worker.
     ~EarlyDictionary();
     EarlyDictionary(const EarlyDictionary&) = delete;
     EarlyDictionary& operator=(const EarlyDictionary&) = delete;
 
     QString file() const { return m_file; }
-    // Waits for the worker. The connection opened on the existing file
-    // (connected, or not when the file does not open under the key); none
-    // when the file was missing or had a journal or log beside it.
-    std::optional<Database> takeOpened();
+    // Waits for the worker. The raw key that opened the existing file;
+    // empty when the file was missing, had a journal or log beside it, did
+    // not open under the key, or when no key could be derived.
+    QByteArray takeFileKey();
     // Waits for the worker. The key for creating the file, when it was
     // missing; empty otherwise or when no key could be derived.
     QByteArray takeNewFileKey();
@@ -43,7 +41,7 @@ private:
     void wait();
 
     QString m_file;
-    std::optional<Database> m_opened;
+    QByteArray m_fileKey;
     QByteArray m_newFileKey;
     std::thread m_worker;
 };

@@ -9,7 +9,7 @@ namespace {
 
 // AES-256 pages and a 16-byte salt, in every SQLCipher release.
 constexpr int kKeyBytes = 32;
-constexpr int kSaltBytes = 16;
+constexpr int kSaltBytes = FileKeySaltBytes;
 
 struct Derivation {
     const EVP_MD* digest = nullptr;
@@ -51,21 +51,28 @@ Derivation libraryDerivation()
 
 } // namespace
 
-QByteArray DeriveNewFileKey(const QByteArray& passphrase)
+QByteArray DeriveFileKey(const QByteArray& passphrase, const QByteArray& salt)
 {
+    if (passphrase.isEmpty() || salt.size() != kSaltBytes)
+        return {};
     const Derivation derivation = libraryDerivation();
-    if (!derivation.digest || passphrase.isEmpty())
+    if (!derivation.digest)
         return {};
-    unsigned char salt[kSaltBytes];
     unsigned char key[kKeyBytes];
-    if (RAND_bytes(salt, kSaltBytes) != 1)
-        return {};
-    if (PKCS5_PBKDF2_HMAC(passphrase.constData(), int(passphrase.size()), salt, kSaltBytes, derivation.iterations,
-                          derivation.digest, kKeyBytes, key)
+    if (PKCS5_PBKDF2_HMAC(passphrase.constData(), int(passphrase.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), kSaltBytes,
+                          derivation.iterations, derivation.digest, kKeyBytes, key)
         != 1)
         return {};
-    const QByteArray raw = QByteArray(reinterpret_cast<const char*>(key), kKeyBytes)
-        + QByteArray(reinterpret_cast<const char*>(salt), kSaltBytes);
+    const QByteArray raw = QByteArray(reinterpret_cast<const char*>(key), kKeyBytes) + salt;
     OPENSSL_cleanse(key, kKeyBytes);
     return "x'" + raw.toHex().toUpper() + "'";
+}
+
+QByteArray DeriveNewFileKey(const QByteArray& passphrase)
+{
+    unsigned char salt[kSaltBytes];
+    if (RAND_bytes(salt, kSaltBytes) != 1)
+        return {};
+    return DeriveFileKey(passphrase, QByteArray(reinterpret_cast<const char*>(salt), kSaltBytes));
 }

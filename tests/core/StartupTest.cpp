@@ -283,7 +283,8 @@ TEST_F(Startup, TheSecondStartConnectsInTheFixedOrder)
     EXPECT_EQ(second.lines(), expected);
     EXPECT_TRUE(windowShown);
     EXPECT_TRUE(messages->texts().isEmpty());
-    // The connection read beside the project database is the one in use.
+    // Beside the project database the file was only read; the connection
+    // in use is the window thread's own, for reading and writing.
     ASSERT_TRUE(dbs.isConnected());
     EXPECT_EQ(dbs.databaseFile(), dbsFile());
     EXPECT_TRUE(dbs.hasTable(QStringLiteral("Dictionary")));
