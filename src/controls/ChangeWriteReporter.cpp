@@ -4,8 +4,6 @@
 #include "GlobalRoutines.h"
 #include "MessageService.h"
 
-#include <QWidget>
-
 namespace ChangeWriteReporter {
 
 bool Run(QWidget* field, const std::function<void()>& write)
@@ -42,12 +40,12 @@ void Failed(QWidget* field, const DbError& e) { Failed(field, e, QStringLiteral(
 
 void Failed(QWidget* field, const DbError& e, const QString& prefix)
 {
-    MsgBoxWhileTyping(prefix + e.message(), field->window());
+    MsgBoxWhileTyping(prefix + e.message(), field);
 }
 
 void Gone(QWidget* field, const QString& message, const QString& explanation)
 {
-    ShowCautionMessageWhileTyping(message, explanation, field->window());
+    ShowCautionMessageWhileTyping(message, explanation, field);
 }
 
 void Succeeded() { Messages().endRunWhileTyping(); }

@@ -10,20 +10,19 @@ namespace {
 
 // The raw key for the salt at the head of the file, once a read-only
 // connection under it has read the file; empty otherwise. Where no such key
-// is known the file is still read once under the passphrase, which the
-// connection on the taker's thread then derives again.
+// is known the taker's connection derives it from the passphrase itself.
 QByteArray checkedFileKey(const QString& file, const QByteArray& passphrase)
 {
     QFile head(file);
     const QByteArray salt = head.open(QIODevice::ReadOnly) ? head.read(FileKeySaltBytes) : QByteArray();
     head.close();
     const QByteArray fileKey = DeriveFileKey(passphrase, salt);
+    if (fileKey.isEmpty())
+        return {};
     Database probe;
     probe.setDatabaseFile(file);
-    probe.setEncryptionKey(fileKey.isEmpty() ? passphrase : fileKey);
-    const bool opens = probe.ConnectReadOnly();
-    probe.Close();
-    return opens ? fileKey : QByteArray();
+    probe.setEncryptionKey(fileKey);
+    return probe.ConnectReadOnly() ? fileKey : QByteArray();
 }
 
 } // namespace

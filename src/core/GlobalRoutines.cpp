@@ -30,11 +30,11 @@ void ShowCautionMessage(const QString& message, const QString& explanation)
     Messages().messageDialog(CautionRequest(message, explanation, QStringLiteral("OK")));
 }
 
-void MsgBoxWhileTyping(const QString& text, QWidget* window) { Messages().plainMessageWhileTyping(text, window); }
+void MsgBoxWhileTyping(const QString& text, QWidget* field) { Messages().plainMessageWhileTyping(text, field); }
 
-void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* window)
+void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* field)
 {
-    Messages().messageDialogWhileTyping(CautionRequest(message, explanation, QStringLiteral("OK")), window);
+    Messages().messageDialogWhileTyping(CautionRequest(message, explanation, QStringLiteral("OK")), field);
 }
 
 bool AskConfirmation(const QString& message, const QString& explanation, const QString& actionCaption)

@@ -25,8 +25,8 @@ void ShowCautionMessage(const QString& message, const QString& explanation);
 // The same two boxes told while the writer types a failed write: over the
 // window of his field, taking no key, open until he closes them; once in
 // each window a run of failures reaches (MessageService).
-void MsgBoxWhileTyping(const QString& text, QWidget* window);
-void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* window);
+void MsgBoxWhileTyping(const QString& text, QWidget* field);
+void ShowCautionMessageWhileTyping(const QString& message, const QString& explanation, QWidget* field);
 // A modal caution box with an action button and Cancel; true only when the
 // action button closed it.
 bool AskConfirmation(const QString& message, const QString& explanation, const QString& actionCaption);

@@ -1,10 +1,10 @@
 #include "MessageService.h"
 
 #include <QFileDialog>
-#include <QWidget>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 
 namespace {
 std::unique_ptr<MessageService>& installed()
@@ -101,26 +101,26 @@ QString MessageService::saveFile(const FileDialogRequest& request)
     return showSaveFile(request);
 }
 
-void MessageService::plainMessageWhileTyping(const QString& text, QWidget* window)
+void MessageService::plainMessageWhileTyping(const QString& text, QWidget* field)
 {
-    if (tellsOver(window))
+    if (tellsOver(field))
         showPlainMessageWhileTyping(text, m_toldOver);
 }
 
-void MessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window)
+void MessageService::messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* field)
 {
-    if (tellsOver(window))
+    if (tellsOver(field))
         showMessageDialogWhileTyping(request, m_toldOver);
 }
 
 void MessageService::endRunWhileTyping() { m_toldOver = nullptr; }
 
-bool MessageService::tellsOver(QWidget* window)
+bool MessageService::tellsOver(QWidget* field)
 {
-    // The message belongs to the window the writer types in; given any
-    // widget of it, it still goes over its window. A failure told over no
-    // window is a fault of the caller: it is still told, every time.
-    QWidget* over = window ? window->window() : nullptr;
+    // The message belongs to the window the writer types in, the field's
+    // own. A failure told of no field is a fault of the caller: it is still
+    // told, every time.
+    QWidget* over = field ? field->window() : nullptr;
     if (over && m_toldOver == over)
         return false;
     m_toldOver = over;

@@ -54,7 +54,7 @@ public:
 
     // A failed write told while the writer types on: the same two boxes,
     // with the same icon, texts and action button, over the window of the
-    // field whose write failed, but non-modal and taking neither the focus
+    // field whose write failed (the field's top-level window), but non-modal and taking neither the focus
     // nor any key, so that every key he goes on typing stays in his field.
     // The box stays open until the writer closes it (with the mouse, or by
     // reaching it as a window and pressing its button); the call returns
@@ -67,8 +67,8 @@ public:
     // the next failure is told again wherever it happens, when a write
     // stores (endRunWhileTyping), when a modal message opens, and when the
     // window it was told over is gone.
-    void plainMessageWhileTyping(const QString& text, QWidget* window);
-    void messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* window);
+    void plainMessageWhileTyping(const QString& text, QWidget* field);
+    void messageDialogWhileTyping(const MessageDialogRequest& request, QWidget* field);
     // A write stored: the run of failures ends. An open box stays open
     // until the writer closes it.
     void endRunWhileTyping();
@@ -88,9 +88,9 @@ protected:
     virtual void closeMessageWhileTyping() {}
 
 private:
-    // Whether a failure in the window is to be told, by the run's rules;
-    // it is then told over the window.
-    bool tellsOver(QWidget* window);
+    // Whether a failure of the field is to be told, by the run's rules; it
+    // is then told over the field's window (m_toldOver).
+    bool tellsOver(QWidget* field);
     // The modal message opens: the box told while typing closes first.
     void beforeModal();
 
