@@ -449,6 +449,88 @@ bool App::dbCopyForce()
 
 namespace {
 
+const QString kDictionaryTable = QStringLiteral("Dictionary");
+
+// A new dictionary is made whole, table included, under a name of its own
+// beside its file, and only then renamed to the dictionary's name in one
+// step: a start cut short at any moment leaves either no dictionary, which
+// the next start makes, or one that has its table. False when the table
+// could not be made, which is told; a file that cannot be made at all ends
+// start-up as a failure.
+bool makeDictionaryFile(const QString& file, const QByteArray& key, bool withDefaults, const QString& tag)
+{
+    const QString madeAs = file + QStringLiteral(".making-");
+    QTemporaryFile name(madeAs + QStringLiteral("XXXXXX"));
+    name.setAutoRemove(false);
+    if (!name.open())
+        throw ProgramError(QStringLiteral("Couldn't create %1: %2").arg(file, name.errorString()));
+    const QString making = name.fileName();
+    name.close();
+    const auto removeMaking = [&making] {
+        QFile::remove(making);
+        QFile::remove(making + QStringLiteral("-journal"));
+    };
+    {
+        Database maker;
+        maker.setDatabaseFile(making);
+        maker.setEncryptionKey(key);
+        if (!maker.Connect()) {
+            const QString error = maker.errorMessage();
+            removeMaking();
+            throw ProgramError(QStringLiteral("Couldn't create %1: %2").arg(file, error));
+        }
+        try {
+            maker.ExecuteSQL(DictionaryTableSql(withDefaults));
+        } catch (const DbError& e) {
+            MsgBox(QStringLiteral("DB Error while creating table Dictionary in %1: ").arg(tag) + e.message());
+            maker.Close();
+            removeMaking();
+            return false;
+        }
+    }
+    // The rename never replaces a file: where another start of the program
+    // made the dictionary meanwhile, that one is kept and used.
+    QFile made(making);
+    if (!made.rename(file)) {
+        const QString error = made.errorString();
+        removeMaking();
+        if (!QFileInfo::exists(file))
+            throw ProgramError(QStringLiteral("Couldn't create %1: %2").arg(file, error));
+    }
+    // What starts cut short while making it left under such names is never
+    // used, now that the dictionary is there.
+    const QFileInfo info(file);
+    for (const QString& left : info.dir().entryList({info.fileName() + QStringLiteral(".making-*")}, QDir::Files))
+        QFile::remove(info.dir().filePath(left));
+    return true;
+}
+
+// A dictionary file without its table was left by a start cut short while
+// it made the file and the table in two steps. It holds no entry, so it is
+// given the table as a new file gets it, under the key it is open with; a
+// file that has its table is not changed. False when the table could not be
+// made, which is told.
+bool giveTableWhenMissing(Database& target, const QString& tag, bool withDefaults)
+{
+    try {
+        if (target.hasTable(kDictionaryTable))
+            return true;
+    } catch (const DbError& e) {
+        // A busy or locked file, say: it is left as it is, and its readers
+        // meet the failure as they would.
+        SystemLog(QStringLiteral("%1-file's tables couldn't be read: ").arg(tag) + e.message());
+        return true;
+    }
+    SystemLog(QStringLiteral("%1-file has no table Dictionary, so it is given one").arg(tag));
+    try {
+        target.ExecuteSQL(DictionaryTableSql(withDefaults));
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("DB Error while creating table Dictionary in %1: ").arg(tag) + e.message());
+        return false;
+    }
+    return true;
+}
+
 // The shared steps of the two dictionaries; they differ in name, file, key
 // and table.
 void connectDictionary(Database& target, const QString& tag, const QString& fileName, const QByteArray& key,
@@ -463,46 +545,51 @@ void connectDictionary(Database& target, const QString& tag, const QString& file
         const QString file = DataFolderPath() + QLatin1Char('/') + fileName;
         if (early && early->file() != file)
             early.reset();
+        bool connected = false;
         if (QFileInfo::exists(file)) {
             SystemLog(QStringLiteral("%1-file exists").arg(tag));
             target.setDatabaseFile(file);
             // The key derived beside the project database, for the file's
             // own salt, opens it as the passphrase does without deriving it
-            // again; the passphrase stays the key it reopens with.
+            // again; the passphrase stays the key it reopens with, and is
+            // tried in its place where that key does not open the file.
             const QByteArray fileKey = early ? early->takeFileKey() : QByteArray();
-            if (!fileKey.isEmpty())
-                target.setEncryptionKey(fileKey);
             SystemLog(QStringLiteral("Try to connect to existing %1-file").arg(tag));
-            const bool connected = target.Connect();
-            target.setEncryptionKey(key);
+            if (!fileKey.isEmpty()) {
+                target.setEncryptionKey(fileKey);
+                connected = target.Connect();
+                target.setEncryptionKey(key);
+            }
+            if (!connected)
+                connected = target.Connect();
             if (!connected) {
                 MsgBox(QStringLiteral("Can't connect to existing %1").arg(tag));
                 return;
             }
         } else {
             SystemLog(QStringLiteral("%1-file doesn't exist, so fresh copy").arg(tag));
-            target.setDatabaseFile(file);
             // The key derived beforehand makes the same file as the
             // passphrase would; the passphrase opens it from then on.
             const QByteArray newFileKey = early ? early->takeNewFileKey() : QByteArray();
-            if (!newFileKey.isEmpty())
-                target.setEncryptionKey(newFileKey);
-            if (!target.CreateDatabase())
-                throw ProgramError(QStringLiteral("Couldn't create %1: %2").arg(file, target.errorMessage()));
+            const QByteArray makingKey = newFileKey.isEmpty() ? key : newFileKey;
+            if (!makeDictionaryFile(file, makingKey, withDefaults, tag))
+                return;
+            target.setDatabaseFile(file);
+            target.setEncryptionKey(makingKey);
             SystemLog(QStringLiteral("Try to connect to %1-file after creating fresh install").arg(tag));
-            const bool connected = target.Connect();
+            connected = target.Connect();
+            // Where another start made the file meanwhile, its own salt
+            // needs the passphrase.
             target.setEncryptionKey(key);
+            if (!connected && makingKey != key)
+                connected = target.Connect();
             if (!connected) {
                 SystemLog(QStringLiteral("Can't connect to %1-file after creating fresh install").arg(tag));
                 return;
             }
-            try {
-                target.ExecuteSQL(DictionaryTableSql(withDefaults));
-            } catch (const DbError& e) {
-                MsgBox(QStringLiteral("DB Error while creating table Dictionary in %1: ").arg(tag) + e.message());
-                return;
-            }
         }
+        if (!giveTableWhenMissing(target, tag, withDefaults))
+            return;
     } catch (const MissingObject&) {
         SystemLog(QStringLiteral("%1-file is NIL!").arg(tag));
     }

@@ -374,7 +374,7 @@ Database& Database::operator=(Database&& other) noexcept
     return *this;
 }
 
-bool Database::open(int flags)
+bool Database::open(int flags, bool mustRead)
 {
     Close();
     if (m_path.isEmpty()) {
@@ -398,8 +398,13 @@ bool Database::open(int flags)
 
     // SQLCipher accepts any key at open; the first read tells whether the
     // file is a database under this key.
-    const int probe = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
-    if (probe == SQLITE_NOTADB) {
+    int rows = 0;
+    const auto countRow = [](void* counted, int, char**, char**) {
+        ++*static_cast<int*>(counted);
+        return 0;
+    };
+    const int probe = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master;", countRow, &rows, nullptr);
+    if (probe == SQLITE_NOTADB || (mustRead && (probe != SQLITE_OK || rows == 0))) {
         m_lastError = lastMessage(h);
         sqlite3_close(h);
         return false;
@@ -412,7 +417,7 @@ bool Database::open(int flags)
 
 bool Database::Connect() { return open(SQLITE_OPEN_READWRITE); }
 
-bool Database::ConnectReadOnly() { return open(SQLITE_OPEN_READONLY); }
+bool Database::ConnectReadOnly() { return open(SQLITE_OPEN_READONLY, true); }
 
 bool Database::OpensAsCopy() const
 {

@@ -148,9 +148,11 @@ public:
     // is not a database or the key does not open it. Other failures (a busy
     // or locked file) leave it connected: the first statement reports them.
     bool Connect();
-    // Opens the existing file as Connect does, for reading only: nothing
-    // done on this connection writes to the file, and a journal beside it
-    // is never rolled back (a read then fails).
+    // Opens the existing file for reading only: nothing done on this
+    // connection writes to the file, and a journal beside it is never
+    // rolled back. Stricter than Connect: true only once a read of the file
+    // under the key has returned its row, so that a busy, locked or
+    // unreadable file counts as not opened.
     bool ConnectReadOnly();
     // Whether the file opens under the key, tried on a copy of it with its
     // -journal and -wal companions, so that SQLite's recovery of a journal
@@ -197,7 +199,8 @@ public:
 
 private:
     sqlite3* handle() const; // throws DbError when not connected
-    bool open(int flags);
+    // mustRead: any failure of the first read fails the open.
+    bool open(int flags, bool mustRead = false);
 
     QString m_path;
     QByteArray m_key;

@@ -6,8 +6,11 @@
 // or changes no file:
 //  - a file that exists, with no -journal or -wal beside it (whose recovery
 //    would change it), gets the raw key derived for the salt at its head
-//    (NewFileKey), and is opened read-only under that key and read once, to
-//    know that the key opens it; that connection is closed again;
+//    (FileKey), and is opened read-only under that key and read once: the
+//    key is handed over only when that read returned its row, so that a
+//    busy, locked or unreadable file hands over nothing and the file is
+//    keyed with the passphrase, as without this work; that connection is
+//    closed again;
 //  - a missing file only gets the key of a new file derived.
 // Whoever connects the dictionary takes the result, on the thread that made
 // this object, once the project database is open, and connects with it for
@@ -29,9 +32,9 @@ public:
     EarlyDictionary& operator=(const EarlyDictionary&) = delete;
 
     QString file() const { return m_file; }
-    // Waits for the worker. The raw key that opened the existing file;
-    // empty when the file was missing, had a journal or log beside it, did
-    // not open under the key, or when no key could be derived.
+    // Waits for the worker. The raw key under which the existing file was
+    // read; empty when the file was missing, had a journal or log beside
+    // it, could not be read under the key, or when no key could be derived.
     QByteArray takeFileKey();
     // Waits for the worker. The key for creating the file, when it was
     // missing; empty otherwise or when no key could be derived.

@@ -1,9 +1,9 @@
-// The system dictionary's early work on its own thread: it hands over the
-// key that opens the file, and it opens nothing in the dictionary's folder
-// for writing, whatever state the file is in. A file opened for writing
-// shows when it is closed, even when nothing was written to it (the
-// kernel's IN_CLOSE_WRITE), so the folder is watched for that as well as
-// for files made, written, renamed or removed.
+// The system dictionary's early work on its own thread: it hands over a
+// key only once it has read the file under it, and it opens nothing in the
+// dictionary's folder for writing, whatever state the file is in. A file
+// opened for writing shows when it is closed, even when nothing was written
+// to it (the kernel's IN_CLOSE_WRITE), so the folder is watched for that as
+// well as for files made, written, renamed or removed.
 
 #include "Database.h"
 #include "EarlyDictionary.h"
@@ -101,6 +101,9 @@ struct EarlyCase {
     QByteArray passphrase;
     bool handsFileKey;
     bool handsNewFileKey;
+    // Another connection, under the file's own key, holds the file's
+    // exclusive lock while the early work runs.
+    bool locked = false;
 };
 
 void PrintTo(const EarlyCase& c, std::ostream* os) { *os << c.name; }
@@ -112,6 +115,13 @@ TEST_P(EarlyWork, HandsOverOnlyAKeyThatOpensTheFileAndOpensNothingForWriting)
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("SystemDictionaryQLN.db"));
     ASSERT_NO_FATAL_FAILURE(GetParam().prepare(file));
+    Database holder;
+    if (GetParam().locked) {
+        holder.setDatabaseFile(file);
+        holder.setEncryptionKey(kPassphrase);
+        ASSERT_TRUE(holder.Connect());
+        holder.ExecuteSQL(QStringLiteral("BEGIN EXCLUSIVE"));
+    }
     QByteArray fileKey;
     QByteArray newFileKey;
     QStringList changes;
@@ -126,6 +136,8 @@ TEST_P(EarlyWork, HandsOverOnlyAKeyThatOpensTheFileAndOpensNothingForWriting)
         }
         changes = watch.seen();
     }
+    if (GetParam().locked)
+        holder.ExecuteSQL(QStringLiteral("COMMIT"));
     EXPECT_TRUE(changes.isEmpty()) << changes.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(!fileKey.isEmpty(), GetParam().handsFileKey);
     EXPECT_EQ(!newFileKey.isEmpty(), GetParam().handsNewFileKey);
@@ -153,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EarlyWork,
     ::testing::Values(EarlyCase{"ExistingFile", makeDictionary, kPassphrase, true, false},
                       EarlyCase{"UnderAnotherPassphrase", makeDictionary, "another passphrase", false, false},
+                      // A busy file cannot tell whether the key opens it.
+                      EarlyCase{"LockedUnderAnotherPassphrase", makeDictionary, "another passphrase", false, false,
+                                true},
                       EarlyCase{"WithAJournalBeside",
                                 [](const QString& file) {
                                     makeDictionary(file);

@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "FreeSpace.h"
 #include "Globals.h"
+#include "Log.h"
 #include "MyFunctions.h"
 #include "ProjectSchema.h"
 #include "QtPrinters.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -467,6 +469,141 @@ TEST_F(Startup, ShutDownClosesTheProjectDatabase)
     app->Event_Closing();
     EXPECT_FALSE(db.isConnected());
     EXPECT_TRUE(dbs.isConnected());
+}
+
+TEST_F(Startup, AKeyHandedOverThatNoLongerOpensTheFileGivesWayToThePassphrase)
+{
+    installed();
+    // The system dictionary is replaced, under the same passphrase but with
+    // a salt of its own, after the early work has read the first one and
+    // before the window thread connects with the key for its salt.
+    const QString replacement = data.path() + QStringLiteral("/replacement.db");
+    {
+        Database d;
+        d.setDatabaseFile(replacement);
+        d.setEncryptionKey(theKey());
+        ASSERT_TRUE(d.CreateDatabase());
+        d.ExecuteSQL(DictionaryTableSql(false));
+        d.ExecuteSQL(QStringLiteral("INSERT INTO Dictionary (fldName, caption) VALUES ('IdeaPlot', 'replaced')"));
+    }
+    QStringList lines;
+    const LogSink previous = setLogSink([&](const QString& line) {
+        lines << line;
+        if (line == QLatin1String("Try to connect to existing dbs-file")) {
+            QFile::remove(dbsFile());
+            QFile::copy(replacement, dbsFile());
+        }
+    });
+    start();
+    setLogSink(previous);
+
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    ASSERT_TRUE(dbs.isConnected());
+    EXPECT_EQ(dbs.SelectSQL(QStringLiteral("SELECT caption FROM Dictionary")).first().text(0),
+              QStringLiteral("replaced"));
+    EXPECT_FALSE(lines.contains(QStringLiteral("dbs-file has no table Dictionary, so it is given one")));
+}
+
+// --- a dictionary left half-made --------------------------------------------------
+
+// A start cut short between making a dictionary's file and giving it its
+// table left either an empty file or one of a page and no table.
+struct HalfMadeCase {
+    const char* name;
+    bool system; // the system dictionary under its key; else the user dictionary
+    bool aPage;  // a page and no table; else an empty file
+};
+
+void PrintTo(const HalfMadeCase& c, std::ostream* os) { *os << c.name; }
+
+class HalfMadeDictionary : public Startup, public ::testing::WithParamInterface<HalfMadeCase> {};
+
+TEST_P(HalfMadeDictionary, IsGivenItsTableWithoutAWordAndAWholeOneIsLeftAsItWas)
+{
+    installed();
+    const HalfMadeCase& c = GetParam();
+    const QString half = c.system ? dbsFile() : dbuFile();
+    const QString whole = c.system ? dbuFile() : dbsFile();
+    const QByteArray key = c.system ? theKey() : QByteArray();
+    const QString given = QStringLiteral("%1-file has no table Dictionary, so it is given one")
+                              .arg(c.system ? QStringLiteral("dbs") : QStringLiteral("dbu"));
+    ASSERT_TRUE(QFile::remove(half));
+    if (c.aPage) {
+        Database d;
+        d.setDatabaseFile(half);
+        d.setEncryptionKey(key);
+        ASSERT_TRUE(d.CreateDatabase());
+        d.setUserVersion(0);
+    } else {
+        writeFile(half, {});
+    }
+    ASSERT_EQ(QFileInfo(half).size() > 0, c.aPage);
+    const QByteArray wholeBefore = fileHash(whole);
+
+    LogCapture second;
+    start();
+
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(second.lines().contains(given));
+    // The table a new file gets, in the file as it is connected for the run.
+    const Database& repaired = c.system ? dbs : dbu;
+    const DbRowSet table =
+        repaired.SelectSQL(QStringLiteral("SELECT sql FROM sqlite_master WHERE name='Dictionary'"));
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.first().text(0) + QLatin1Char(';'), DictionaryTableSql(!c.system));
+    EXPECT_NO_THROW(repaired.SelectSQL(QStringLiteral("SELECT caption, content, fldName FROM Dictionary")));
+    EXPECT_EQ(fileHash(whole), wholeBefore);
+
+    // It opens under the dictionary's key from then on, and the next start
+    // changes it no more.
+    AppState.reset();
+    db.Close();
+    dbs.Close();
+    dbu.Close();
+    EXPECT_TRUE(opensWithKey(half, key));
+    if (c.system) {
+        EXPECT_FALSE(opensWithKey(half, {}));
+    }
+    const QByteArray halfAfter = fileHash(half);
+    LogCapture third;
+    app->resetStartup();
+    start();
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_FALSE(third.lines().contains(given));
+    EXPECT_EQ(fileHash(half), halfAfter);
+    EXPECT_EQ(fileHash(whole), wholeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HalfMadeDictionary,
+                         ::testing::Values(HalfMadeCase{"SystemEmpty", true, false},
+                                           HalfMadeCase{"SystemWithAPage", true, true},
+                                           HalfMadeCase{"UserEmpty", false, false},
+                                           HalfMadeCase{"UserWithAPage", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, ANewDictionaryLeavesNothingInTheMakingAndClearsWhatACutStartLeft)
+{
+    installed();
+    ASSERT_TRUE(QFile::remove(dbsFile()));
+    ASSERT_TRUE(QFile::remove(dbuFile()));
+    // What a start cut short in the making left: a half-made file and its
+    // journal, under names of their own.
+    const QString left = dbsFile() + QStringLiteral(".making-AbC123");
+    writeFile(left, {});
+    writeFile(left + QStringLiteral("-journal"), "a journal of the cut start");
+    const QString leftUser = dbuFile() + QStringLiteral(".making-XyZ789");
+    writeFile(leftUser, {});
+
+    start();
+
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join(" | ").toStdString();
+    EXPECT_TRUE(dbs.hasTable(QStringLiteral("Dictionary")));
+    EXPECT_TRUE(dbu.hasTable(QStringLiteral("Dictionary")));
+    EXPECT_EQ(QDir(data.programFolder()).entryList({QStringLiteral("*.making-*")}, QDir::Files), QStringList());
 }
 
 // --- the upgrade of an old file ------------------------------------------------

@@ -4,7 +4,7 @@
 
 #include "Database.h"
 #include "KeyedFile.h"
-#include "NewFileKey.h"
+#include "FileKey.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +15,7 @@ namespace {
 
 const QByteArray kPassphrase = "a passphrase of the writer's build";
 
-TEST(NewFileKey, MakesAFileThatOpensWithThePassphrase)
+TEST(FileKey, MakesAFileThatOpensWithThePassphrase)
 {
     const QByteArray key = DeriveNewFileKey(kPassphrase);
     ASSERT_FALSE(key.isEmpty()) << "this SQLCipher derives its keys in a way the program does not know";
@@ -44,7 +44,7 @@ TEST(NewFileKey, MakesAFileThatOpensWithThePassphrase)
     EXPECT_FALSE(wrong.Connect());
 }
 
-TEST(NewFileKey, EachNewFileGetsASaltOfItsOwn)
+TEST(FileKey, EachNewFileGetsASaltOfItsOwn)
 {
     const QByteArray first = DeriveNewFileKey(kPassphrase);
     const QByteArray second = DeriveNewFileKey(kPassphrase);
@@ -53,7 +53,7 @@ TEST(NewFileKey, EachNewFileGetsASaltOfItsOwn)
     EXPECT_TRUE(DeriveNewFileKey(QByteArray()).isEmpty());
 }
 
-TEST(NewFileKey, TheKeyForAnExistingFilesSaltOpensItForReadingAndWriting)
+TEST(FileKey, TheKeyForAnExistingFilesSaltOpensItForReadingAndWriting)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("existing.db"));

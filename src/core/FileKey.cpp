@@ -1,4 +1,4 @@
-#include "NewFileKey.h"
+#include "FileKey.h"
 
 #include "Database.h"
 
