@@ -3,20 +3,20 @@
 // The one reporter of the writes made at every change: each keystroke of a
 // bound control, each edit of a grid cell, each flag ticked in a dialog.
 // Such a write runs again with the whole value at the next change, so a
-// failure needs telling once, not once per key: the first failure of a run
-// shows "DB Error: " with the database's message, the failures after it
-// show nothing, and the run ends with the next write that stores. A
-// read-only file or a full disk fails every field alike, so one run spans
-// the fields of every window. A write into a record deleted in another
-// window, which stores nothing at every key alike, is a failure of the
-// same kind (Gone).
+// failure needs telling once, not once per key. A read-only file or a full
+// disk fails every field alike, so one run of failures spans the fields of
+// every window, and it is told once in each window where it happens: the
+// first failure shows "DB Error: " with the database's message over its
+// field's window, the failures after it in that window show nothing, and a
+// failure in another window is told over that one, in place of the box
+// still open (MessageService keeps the run's rules). The run ends with the
+// next write that stores. A write into a record deleted in another window,
+// which stores nothing at every key alike, is a failure of the same kind
+// (Gone).
 //
 // The writer is typing when he hears it, and goes on typing: the message
 // goes over the window of the field whose write failed and takes no key,
 // so that every key stays in his field; it stays open until he closes it.
-// He may type on in another window: the run is told once in each window
-// where it happens, over that window (MessageService keeps the run's
-// rules).
 //
 // A write started by a button (a save, a delete, an import) does not go
 // through here: it reports each of its failures itself, modally.

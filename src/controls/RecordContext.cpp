@@ -46,14 +46,6 @@ qint64 RecordContext::keyOf(Table table) const
     return 0;
 }
 
-std::optional<qint64> RecordContext::keyFor(const QString& table) const
-{
-    const std::optional<Table> known = TableOf(table);
-    if (!known)
-        return std::nullopt;
-    return keyOf(*known);
-}
-
 RecordContext* RecordContext::Of(const QWidget* widget)
 {
     RecordContextCarrier* found = nullptr;

@@ -27,9 +27,6 @@ struct RecordContext {
     // names); no value for any other name.
     static std::optional<Table> TableOf(const QString& table);
     qint64 keyOf(Table table) const;
-    // The key of the current row of a bound table; no value for a name
-    // that is none of the four.
-    std::optional<qint64> keyFor(const QString& table) const;
 
     // The context a widget works in: the one of the outermost carrier
     // among the widget and its ancestors within its window, so that a form

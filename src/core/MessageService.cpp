@@ -118,10 +118,10 @@ void MessageService::endRunWhileTyping() { m_toldOver = nullptr; }
 bool MessageService::tellsOver(QWidget* field)
 {
     // The message belongs to the window the writer types in, the field's
-    // own. A failure told of no field is a fault of the caller: it is still
-    // told, every time.
-    QWidget* over = field ? field->window() : nullptr;
-    if (over && m_toldOver == over)
+    // own; every failure while typing is some field's.
+    Q_ASSERT(field);
+    QWidget* over = field->window();
+    if (m_toldOver == over)
         return false;
     m_toldOver = over;
     return true;

@@ -1,8 +1,11 @@
 #pragma once
 
-// Every modal box and file dialog of the program goes through this one
-// service. The program installs the Qt implementation; tests install a
-// recorder that answers from a script and keeps the texts.
+// Every box and file dialog of the program goes through this one service:
+// the modal boxes and file dialogs, whose answer the program waits for, and
+// the non-modal boxes told while the writer types (a keystroke's write that
+// failed), with the rule of when a run of such failures is told again. The
+// program installs the Qt implementation; tests install a recorder that
+// answers from a script and keeps the texts.
 
 #include <QPointer>
 #include <QString>
@@ -54,8 +57,9 @@ public:
 
     // A failed write told while the writer types on: the same two boxes,
     // with the same icon, texts and action button, over the window of the
-    // field whose write failed (the field's top-level window), but non-modal and taking neither the focus
-    // nor any key, so that every key he goes on typing stays in his field.
+    // field whose write failed (the field's top-level window; a field is
+    // always given), but non-modal and taking neither the focus nor any
+    // key, so that every key he goes on typing stays in his field.
     // The box stays open until the writer closes it (with the mouse, or by
     // reaching it as a window and pressing its button); the call returns
     // at once.

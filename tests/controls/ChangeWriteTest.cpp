@@ -183,8 +183,9 @@ TEST_F(RunInWindows, AFieldInsideAWindowTellsOverThatWindow)
 
 struct RunEnd {
     const char* name;
-    // Ends the run that the first window has heard of.
-    std::function<void(std::unique_ptr<TestForm>& first, TestForm* other)> end;
+    // Ends the run that the first window has heard of; the first window
+    // stays open.
+    std::function<void(std::unique_ptr<TestForm>& second, TestForm* other)> end;
 };
 
 void PrintTo(const RunEnd& c, std::ostream* os) { *os << c.name; }
@@ -196,17 +197,16 @@ TEST_P(RunEnds, SoThatTheNextFailureIsToldAgain)
     typeIn(first.get());
     ASSERT_EQ(toldOver().size(), 1);
 
-    GetParam().end(first, other.get());
-    TestForm* next = first ? first.get() : second.get();
-    typeIn(next);
-    typeIn(next);
+    GetParam().end(second, other.get());
+    typeIn(first.get());
+    typeIn(first.get());
 
+    // A box told over a window that is gone now stands over none: left out.
     QList<QWidget*> told;
     for (const RecordedMessage& m : messages->messages())
-        if (!m.modal)
+        if (!m.modal && m.over)
             told << m.over;
-    EXPECT_EQ(told.size(), 2);
-    EXPECT_EQ(told.last(), next);
+    EXPECT_EQ(told, (QList<QWidget*>{first.get(), first.get()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -225,9 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                              [](std::unique_ptr<TestForm>&, TestForm*) {
                                  Messages().saveFile(FileDialogRequest{});
                              }},
-                      // The message went with the window it stood over.
+                      // The run goes on in the second window, told there;
+                      // the message goes with that window, and the first
+                      // window, told before, is told again.
                       RunEnd{"TheWindowClosed",
-                             [](std::unique_ptr<TestForm>& first, TestForm*) { first.reset(); }}),
+                             [](std::unique_ptr<TestForm>& second, TestForm*) {
+                                 TypeText(second->get<qlnTextArea>("premise"), QStringLiteral("a"));
+                                 second.reset();
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

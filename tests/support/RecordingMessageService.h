@@ -24,7 +24,7 @@ struct RecordedMessage {
     FileDialogRequest file;
     // False for a box told while the writer types: non-modal, taking no key.
     bool modal = true;
-    // The window a box told while typing stands over (none: a fault).
+    // The window a box told while typing stands over (none once it is gone).
     QPointer<QWidget> over = {};
 };
 
