@@ -35,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <optional>
 
 namespace {
 
@@ -71,9 +70,8 @@ void waitUs(const QElapsedTimer& clock, qint64 untilUs)
 
 // Starts the program on the data folder and kills it at the cut; a cut
 // whose line never comes kills it after ten seconds. Returns the lines it
-// wrote; without a cut it is killed once it has been silent for half a
-// second after its last dictionary line.
-QStringList startAndKill(const QString& dataHome, const std::optional<Cut>& cut, bool* killed)
+// wrote until then.
+QStringList startAndKill(const QString& dataHome, const Cut& cut, bool* killed)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,29 +86,21 @@ QStringList startAndKill(const QString& dataHome, const std::optional<Cut>& cut,
     QElapsedTimer clock;
     clock.start();
     QStringList lines;
-    const bool timed = cut && cut->afterLine == 0 && cut->afterText.isEmpty();
-    if (timed) {
-        waitUs(clock, cut->delayUs);
-    } else {
+    if (cut.afterLine > 0 || !cut.afterText.isEmpty()) {
         bool reached = false;
-        qint64 quietSinceUs = -1;
         while (!reached && clock.elapsed() < 10000 && program.state() == QProcess::Running) {
-            program.waitForReadyRead(cut ? 5 : 20);
+            program.waitForReadyRead(5);
             while (!reached && program.canReadLine()) {
                 lines << QString::fromLocal8Bit(program.readLine()).trimmed();
-                if (cut)
-                    reached = cut->afterLine ? lines.size() == cut->afterLine : lines.last() == cut->afterText;
-                else if (lines.last() == kLastDictionaryLine)
-                    quietSinceUs = clock.nsecsElapsed() / 1000;
+                reached = cut.afterLine > 0 ? lines.size() == cut.afterLine : lines.last() == cut.afterText;
             }
-            if (!cut && quietSinceUs >= 0 && !program.canReadLine() && clock.nsecsElapsed() / 1000 - quietSinceUs > 500000)
-                reached = true;
         }
         if (!reached)
-            ADD_FAILURE() << "the program's start did not reach the cut " << (cut ? cut->describe() : QString()).toStdString()
+            ADD_FAILURE() << "the program's start did not reach the cut " << cut.describe().toStdString()
                           << "; it wrote: " << lines.join(QStringLiteral(" / ")).toStdString();
-        if (cut)
-            waitUs(clock, clock.nsecsElapsed() / 1000 + cut->delayUs);
+        waitUs(clock, clock.nsecsElapsed() / 1000 + cut.delayUs);
+    } else {
+        waitUs(clock, cut.delayUs);
     }
     *killed = program.state() == QProcess::Running;
     program.kill();
@@ -209,12 +199,14 @@ protected:
 
 TEST_F(FirstStartCutShort, LeavesDictionariesThatTheNextStartUses)
 {
-    // The lines of a whole first start, to cut after each of them.
+    // The lines of a first start up to its last dictionary, to cut after
+    // each of them; the cuts timed from the process's beginning reach past
+    // them, to the start window.
     QStringList startLines;
     {
         TempDataFolder data;
         bool killed = false;
-        startLines = startAndKill(data.path(), std::nullopt, &killed);
+        startLines = startAndKill(data.path(), Cut{0, kLastDictionaryLine, 0}, &killed);
         ASSERT_TRUE(startLines.contains(kLastDictionaryLine)) << startLines.join(QStringLiteral(" / ")).toStdString();
     }
     QList<Cut> cuts;
