@@ -459,8 +459,7 @@ const QString kDictionaryTable = QStringLiteral("Dictionary");
 // start-up as a failure.
 bool makeDictionaryFile(const QString& file, const QByteArray& key, bool withDefaults, const QString& tag)
 {
-    const QString madeAs = file + QStringLiteral(".making-");
-    QTemporaryFile name(madeAs + QStringLiteral("XXXXXX"));
+    QTemporaryFile name(file + QStringLiteral(".making-XXXXXX"));
     name.setAutoRemove(false);
     if (!name.open())
         throw ProgramError(QStringLiteral("Couldn't create %1: %2").arg(file, name.errorString()));

@@ -398,13 +398,9 @@ bool Database::open(int flags, bool mustRead)
 
     // SQLCipher accepts any key at open; the first read tells whether the
     // file is a database under this key.
-    int rows = 0;
-    const auto countRow = [](void* counted, int, char**, char**) {
-        ++*static_cast<int*>(counted);
-        return 0;
-    };
-    const int probe = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master;", countRow, &rows, nullptr);
-    if (probe == SQLITE_NOTADB || (mustRead && (probe != SQLITE_OK || rows == 0))) {
+    // A count that ends well has returned its one row.
+    const int probe = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (probe == SQLITE_NOTADB || (mustRead && probe != SQLITE_OK)) {
         m_lastError = lastMessage(h);
         sqlite3_close(h);
         return false;

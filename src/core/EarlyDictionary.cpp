@@ -9,9 +9,9 @@
 namespace {
 
 // The raw key for the salt at the head of the file, once a read-only
-// connection under it has read the file (ConnectReadOnly fails on a busy
-// or locked file too); empty otherwise. Where no such key
-// is known the taker's connection derives it from the passphrase itself.
+// connection under it has read the file (ConnectReadOnly fails on a busy or
+// locked file too); empty otherwise. Where no such key is known the taker's
+// connection derives it from the passphrase itself.
 QByteArray checkedFileKey(const QString& file, const QByteArray& passphrase)
 {
     QFile head(file);
